@@ -1,0 +1,61 @@
+#include "datetext.h"
+
+#include "app/module1options.h"
+#include "module1texts.h"
+#include "script.h"
+#include "textutil.h"
+
+namespace Module1 {
+
+namespace {
+
+QString interfaceCode()
+{
+    return banglaMode() ? QStringLiteral("bn") : QString();
+}
+
+} // namespace
+
+QString returnWeekShort(int n)
+{
+    return TextUtil::nthField(kShortWeekDays(interfaceCode()), QStringLiteral("*"), n) + QStringLiteral(", ");
+}
+
+bool isDayFirst(const QString &shortDateFormat)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < shortDateFormat.size(); ++i) {
+        const QChar c = shortDateFormat.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            continue;
+        }
+        if (quoted)
+            continue;
+        if (c == u'y')
+            return true;
+        if (c == u'M')
+            return false;
+        if (c == u'd') // "ddd" and "dddd" are weekday names
+            return !shortDateFormat.mid(i).startsWith(QStringLiteral("ddd"));
+    }
+    return true;
+}
+
+QString returnBanglaDate(const LitDate &d, const QLocale &locale)
+{
+    const QString day = QString::number(d.day());
+    const QString year = QString::number(d.year());
+    const QString star = QStringLiteral("*");
+    if (banglaMode()) {
+        const QString month = TextUtil::nthField(kMonthsfull(QStringLiteral("bn")), star, d.month());
+        return returnWeekShort(d.dayOfWeek()) + ReturnIndicNmb(day) + u' ' + month + u' ' + ReturnIndicNmb(year);
+    }
+    const QString month = TextUtil::nthField(kMonthsfull(QString()), star, d.month());
+    const QString weekday = returnWeekShort(d.dayOfWeek());
+    if (isDayFirst(locale.dateFormat(QLocale::ShortFormat)))
+        return weekday + day + u' ' + month + u' ' + year;
+    return weekday + month + u' ' + day + u' ' + year;
+}
+
+} // namespace Module1

@@ -1,0 +1,98 @@
+#include "app/module1options.h"
+#include "text/datetext.h"
+#include "text/localization.h"
+#include "text/script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DateTextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Module1::fillDigitTables();
+        Localization::overrideInterfaceLanguage("");
+    }
+    void TearDown() override
+    {
+        Module1::pLanguage = false;
+        Module1::pBangla = false;
+        Localization::overrideInterfaceLanguage(QString());
+    }
+};
+
+} // namespace
+
+TEST_F(DateTextTest, WeekdayNames)
+{
+    EXPECT_EQ(Module1::returnWeekShort(1), "Sun, ");
+    EXPECT_EQ(Module1::returnWeekShort(7), "Sat, ");
+    EXPECT_EQ(Module1::returnWeekShort(0), ", ");
+    EXPECT_EQ(Module1::returnWeekShort(8), ", ");
+    Module1::pBangla = true;
+    EXPECT_EQ(Module1::returnWeekShort(1), "রবি, ");
+    EXPECT_EQ(Module1::returnWeekShort(7), "শনি, ");
+}
+
+TEST_F(DateTextTest, DayOrMonthFirstFromTheLocale)
+{
+    const LitDate sunday(2025, 1, 5);
+    const struct
+    {
+        QLocale locale;
+        const char *expected;
+    } cases[] = {
+        { QLocale(QLocale::English, QLocale::UnitedKingdom), "Sun, 5 January 2025" },
+        { QLocale(QLocale::English, QLocale::UnitedStates), "Sun, January 5 2025" },
+        { QLocale(QLocale::Swedish, QLocale::Sweden), "Sun, 5 January 2025" }, // year first
+        { QLocale(QLocale::German, QLocale::Germany), "Sun, 5 January 2025" },
+        { QLocale(QLocale::Bengali, QLocale::Bangladesh), "Sun, 5 January 2025" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Module1::returnBanglaDate(sunday, c.locale), c.expected) << c.locale.name().toStdString();
+}
+
+TEST_F(DateTextTest, FirstFieldOfTheFormatDecides)
+{
+    const struct
+    {
+        const char *format;
+        bool dayFirst;
+    } cases[] = {
+        { "d/M/yy", true },
+        { "dd.MM.yyyy", true },
+        { "yyyy-MM-dd", true },
+        { "", true },
+        { "'day' d MMM", true },
+        { "M/d/yy", false },
+        { "MMM d, yyyy", false },
+        { "ddd d MMM", false },
+        { "dddd, MMMM d", false },
+        { "yy/M/d", true },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Module1::isDayFirst(c.format), c.dayFirst) << c.format;
+}
+
+TEST_F(DateTextTest, ItalianNames)
+{
+    Localization::overrideInterfaceLanguage("it");
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 1, 5), QLocale(QLocale::Italian, QLocale::Italy)),
+        "Dom, 5 gennaio 2025");
+}
+
+TEST_F(DateTextTest, BanglaDates)
+{
+    const QLocale monthFirst(QLocale::English, QLocale::UnitedStates);
+    Module1::pLanguage = true;
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), monthFirst), "শনি, ৩১ ডিসেম্বর ২০২২");
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 1, 5), monthFirst), "রবি, ৫ জানুয়ারী ২০২৫");
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2024, 8, 29), monthFirst), "বৃহস্পতি, ২৯ আগষ্ট ২০২৪");
+    // The flag is read at each call.
+    Module1::pLanguage = false;
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), monthFirst), "Sat, December 31 2022");
+    Module1::pBangla = true;
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), monthFirst), "শনি, ৩১ ডিসেম্বর ২০২২");
+}
