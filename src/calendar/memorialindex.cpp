@@ -21,8 +21,9 @@ QStringList massMemorialDateKeys()
 
 QStringList memorialIdentityLines()
 {
-    return TextUtil::lines(
-        Localization::lookup(QStringLiteral("Module1.kMemoriesAll"), QString(), QStringLiteral("it")));
+    const QString titles
+        = Localization::lookup(QStringLiteral("Module1.kMemoriesAll"), QString(), QStringLiteral("it"));
+    return titles.isEmpty() ? QStringList() : TextUtil::lines(titles);
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace Module1 {
 
 namespace {
 
+// The English name of month 1 to 12.
 QString englishMonthName(int month)
 {
     static const char *const names[] = { "January", "February", "March", "April", "May", "June", "July", "August",
