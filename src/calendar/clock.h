@@ -27,8 +27,7 @@ class FixedClock final : public Clock
 public:
     explicit FixedClock(const QDateTime &moment = {})
         : m_now(moment)
-    {
-    }
+    { }
     QDateTime now() const override { return m_now; }
     void setNow(const QDateTime &moment) { m_now = moment; }
 

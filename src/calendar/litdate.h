@@ -38,7 +38,6 @@ public:
 private:
     explicit LitDate(const QDate &date)
         : m_date(date)
-    {
-    }
+    { }
     QDate m_date;
 };

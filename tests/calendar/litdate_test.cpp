@@ -5,18 +5,14 @@
 
 TEST(LitDate, CarriesDaysAndMonthsIntoNeighbours)
 {
-    struct Case {
+    struct Case
+    {
         int y, m, d;
         QDate expected;
     } const cases[] = {
-        {2025, 3, 0, QDate(2025, 2, 28)},
-        {2024, 3, 0, QDate(2024, 2, 29)},
-        {2025, 1, 32, QDate(2025, 2, 1)},
-        {2025, 1, -45, QDate(2024, 11, 16)},
-        {2025, 13, 1, QDate(2026, 1, 1)},
-        {2025, 0, 31, QDate(2024, 12, 31)},
-        {2025, -11, 1, QDate(2024, 1, 1)},
-        {2025, 4, 20 - 46, QDate(2025, 3, 5)}, // Ash Wednesday from Easter
+        { 2025, 3, 0, QDate(2025, 2, 28) }, { 2024, 3, 0, QDate(2024, 2, 29) }, { 2025, 1, 32, QDate(2025, 2, 1) },
+        { 2025, 1, -45, QDate(2024, 11, 16) }, { 2025, 13, 1, QDate(2026, 1, 1) }, { 2025, 0, 31, QDate(2024, 12, 31) },
+        { 2025, -11, 1, QDate(2024, 1, 1) }, { 2025, 4, 20 - 46, QDate(2025, 3, 5) }, // Ash Wednesday from Easter
     };
     for (const auto &c : cases)
         EXPECT_EQ(LitDate(c.y, c.m, c.d).toQDate(), c.expected) << c.y << "-" << c.m << "-" << c.d;

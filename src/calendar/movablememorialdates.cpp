@@ -1,0 +1,70 @@
+#include "movablememorialdates.h"
+
+#include "app/module1options.h"
+#include "calendar/yearanchors.h"
+#include "text/script.h"
+
+namespace Module1 {
+
+namespace {
+
+// The English name of month 1 to 12.
+QString englishMonthName(int month)
+{
+    static const char *const names[] = { "January", "February", "March", "April", "May", "June", "July", "August",
+        "September", "October", "November", "December" };
+    return month >= 1 && month <= 12 ? QString::fromLatin1(names[month - 1]) : QString();
+}
+
+// The month word with its leading blank. Months other than May and June get
+// no word, or the July word when the celebration can reach July.
+QString monthWord(const QString &month, bool otherMonthIsJuly, bool indic)
+{
+    struct Word
+    {
+        const char16_t *italian;
+        const char16_t *bangla;
+    };
+    static const Word may { u"Maggio", u"মে" }, june { u"Giugno", u"জুন" }, july { u"Luglio", u"জুলাই" };
+    int number = month.toInt();
+    if (number != 5 && number != 6) {
+        if (!otherMonthIsJuly)
+            return QString();
+        number = 7;
+    }
+    const Word &word = number == 5 ? may : number == 6 ? june : july;
+    QString name = englishMonthName(number);
+    if (pItalian)
+        name = QString::fromUtf16(word.italian);
+    if (indic && banglaMode())
+        name = QString::fromUtf16(word.bangla);
+    return QLatin1Char(' ') + name;
+}
+
+QString dateText(const QString &key, bool indic, const QString &day, const QString &month, bool otherMonthIsJuly)
+{
+    const QString dayText = indic && banglaMode() ? ReturnIndicNmb(day) : day;
+    const QString text = dayText + monthWord(month, otherMonthIsJuly, indic);
+    if (key.isEmpty())
+        return text;
+    return day + QLatin1Char('.') + month + QStringLiteral(".]") + text;
+}
+
+} // namespace
+
+QString returnMotherDate(const QString &key, bool indic)
+{
+    return dateText(key, indic, motherChurchDay, motherChurchMonth, false);
+}
+
+QString returnXstPriestDate(const QString &key, bool indic)
+{
+    return dateText(key, indic, ChristPriestDay, ChristPriestMonth, false);
+}
+
+QString returnImmaculateDate(const QString &key, bool indic)
+{
+    return dateText(key, indic, immaculateDay, immaculateMonth, true);
+}
+
+} // namespace Module1

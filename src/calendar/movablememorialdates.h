@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Date keys and date texts of the three celebrations whose day follows
+// Pentecost, written in place of their placeholders in tables and titles.
+namespace Module1 {
+
+// With a non-empty key: the date key ("9.6.]") followed by the date text
+// ("9 June"); with an empty key: the date text alone. With indic in the
+// Bangla interface the date text takes Bengali digits and the Bangla month.
+QString returnMotherDate(const QString &key, bool indic); // Mary, Mother of the Church
+QString returnXstPriestDate(const QString &key, bool indic); // Christ the Eternal High Priest
+QString returnImmaculateDate(const QString &key, bool indic); // Immaculate Heart of Mary
+
+} // namespace Module1

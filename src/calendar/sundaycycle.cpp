@@ -1,0 +1,35 @@
+#include "sundaycycle.h"
+
+#include "calendar/yearanchors.h"
+
+namespace Module1 {
+
+QString returnLetterYear(int year)
+{
+    if (year < 1966)
+        return QString();
+    static const QString letters[] = { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") };
+    return letters[(year - 1966) % 3];
+}
+
+bool ReturnFeasts(const QDateTime &d)
+{
+    const int day = d.date().day();
+    const int month = d.date().month();
+    const QDate john = johnBaptist.date();
+    // 8 December counts also in a year when the Immaculate Conception moves to
+    // the 9th: the callers keep that Advent Sunday themselves.
+    static const struct
+    {
+        int day, month;
+    } fixedFeasts[] = { { 2, 2 }, { 29, 6 }, { 6, 8 }, { 15, 8 }, { 14, 9 }, { 1, 11 }, { 9, 11 }, { 8, 12 } };
+    if (john.isValid() && john.day() == day && john.month() == month)
+        return true;
+    for (const auto &feast : fixedFeasts) {
+        if (feast.day == day && feast.month == month)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Module1

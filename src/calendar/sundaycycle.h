@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace Module1 {
+
+// The Sunday cycle of a year: "A", "B" or "C" (1966 is a year A); "" before 1966.
+QString returnLetterYear(int year);
+
+// True when d's day and month are those of a fixed-date feast or solemnity
+// that takes the place of a Sunday. The year of d plays no part.
+bool ReturnFeasts(const QDateTime &d);
+
+} // namespace Module1

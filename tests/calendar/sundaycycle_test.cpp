@@ -1,0 +1,96 @@
+#include "calendar/movablememorialdates.h"
+#include "calendar/sundaycycle.h"
+#include "calendarfixture.h"
+#include "text/script.h"
+
+using namespace Module1;
+
+TEST(LetterYear, CycleFrom1966)
+{
+    const struct
+    {
+        int year;
+        const char *letter;
+    } cases[] = { { 1965, "" }, { 1966, "A" }, { 1967, "B" }, { 1968, "C" }, { 1969, "A" }, { 2025, "C" },
+        { 2026, "A" }, { 4099, "A" }, { 1, "" } };
+    for (const auto &c : cases)
+        EXPECT_EQ(returnLetterYear(c.year), QString::fromLatin1(c.letter)) << c.year;
+}
+
+using SundayFeasts = CalendarTest;
+
+TEST_F(SundayFeasts, FixedFeastsInAnyYear)
+{
+    computeYear(2025);
+    const QDate always[] = { QDate(2031, 2, 2), QDate(2031, 6, 29), QDate(2031, 8, 6), QDate(2031, 8, 15),
+        QDate(2031, 9, 14), QDate(2031, 11, 1), QDate(2031, 11, 9), QDate(2031, 12, 8) };
+    for (const QDate &d : always)
+        EXPECT_TRUE(ReturnFeasts(QDateTime(d, QTime(8, 0)))) << d.toString().toStdString();
+    const QDate never[] = { QDate(2025, 12, 25), QDate(2025, 11, 2), QDate(2025, 6, 28), QDate(2025, 2, 3) };
+    for (const QDate &d : never)
+        EXPECT_FALSE(ReturnFeasts(QDateTime(d, QTime(8, 0)))) << d.toString().toStdString();
+}
+
+TEST_F(SundayFeasts, StJohnFollowsItsMovedDate)
+{
+    computeYear(2025);
+    EXPECT_TRUE(ReturnFeasts(at(2025, 6, 24)));
+    EXPECT_FALSE(ReturnFeasts(at(2025, 6, 23)));
+    computeYear(2022); // Sacred Heart on 24 June
+    EXPECT_FALSE(ReturnFeasts(at(2022, 6, 24)));
+    EXPECT_TRUE(ReturnFeasts(at(2022, 6, 23)));
+}
+
+TEST_F(SundayFeasts, ImmaculateConceptionStaysOnTheEighth)
+{
+    computeYear(2024); // celebrated on Monday 9 December
+    EXPECT_TRUE(ReturnFeasts(at(2024, 12, 8)));
+    EXPECT_FALSE(ReturnFeasts(at(2024, 12, 9)));
+}
+
+class MovableMemorialDates : public CalendarTest
+{
+protected:
+    void SetUp() override { fillDigitTables(); }
+};
+
+TEST_F(MovableMemorialDates, KeysAndTextsIn2025)
+{
+    computeYear(2025);
+    EXPECT_EQ(returnMotherDate(QString(), false), "9 June");
+    EXPECT_EQ(returnMotherDate("!!!]", true), "9.6.]9 June");
+    EXPECT_EQ(returnXstPriestDate("+++.B]", true), "12.6.]12 June");
+    EXPECT_EQ(returnImmaculateDate("???]", false), "28.6.]28 June");
+
+    pItalian = true;
+    EXPECT_EQ(returnImmaculateDate(QString(), false), "28 Giugno");
+    EXPECT_EQ(returnMotherDate("!!!]", true), "9.6.]9 Giugno");
+}
+
+TEST_F(MovableMemorialDates, BanglaTextOnlyWithIndicInBanglaMode)
+{
+    computeYear(2025);
+    pLanguage = true;
+    EXPECT_EQ(returnMotherDate("!!!]", true), QString::fromUtf8("9.6.]৯ জুন"));
+    EXPECT_EQ(returnMotherDate(QString(), false), "9 June");
+    EXPECT_EQ(returnXstPriestDate("+++]", true), QString::fromUtf8("12.6.]১২ জুন"));
+    pItalian = true; // the Bangla word wins over the Italian one
+    EXPECT_EQ(returnImmaculateDate(QString(), true), QString::fromUtf8("২৮ জুন"));
+    EXPECT_EQ(returnImmaculateDate(QString(), false), "28 Giugno");
+}
+
+TEST_F(MovableMemorialDates, MayAndJuly)
+{
+    computeYear(2008); // Pentecost 11 May
+    EXPECT_EQ(returnMotherDate(QString(), false), "12 May");
+    EXPECT_EQ(returnImmaculateDate(QString(), false), "31 May");
+
+    computeYear(2038); // Immaculate Heart on 3 July
+    EXPECT_EQ(returnImmaculateDate(QString(), false), "3 July");
+    pItalian = true;
+    EXPECT_EQ(returnImmaculateDate(QString(), false), "3 Luglio");
+    pItalian = false;
+    pBangla = true;
+    EXPECT_EQ(returnImmaculateDate("???]", true), QString::fromUtf8("3.7.]৩ জুলাই"));
+    EXPECT_EQ(returnXstPriestDate(QString(), true), QString::fromUtf8("১৭ জুন"));
+}
