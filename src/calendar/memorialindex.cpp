@@ -1,6 +1,6 @@
 #include "memorialindex.h"
 
-#include "text/localization.h"
+#include "text/module1texts.h"
 #include "text/textutil.h"
 
 #include <QFile>
@@ -21,9 +21,7 @@ QStringList massMemorialDateKeys()
 
 QStringList memorialIdentityLines()
 {
-    const QString titles
-        = Localization::lookup(QStringLiteral("Module1.kMemoriesAll"), QString(), QStringLiteral("it"));
-    return titles.isEmpty() ? QStringList() : TextUtil::lines(titles);
+    return TextUtil::lines(kMemoriesAll(QStringLiteral("it")));
 }
 
 } // namespace
