@@ -31,7 +31,7 @@ inline bool pBanglaTriangle = false;
 inline bool pMemoryOpt = false;
 inline bool pTableColor = true;
 inline int pMassLit = 0; // page shown: 0 Mass, 1 Office
-inline int pTxtSize = 0;  // font size of Bangla captions, set at start
+inline int pTxtSize = 0; // font size of Bangla captions, set at start
 
 // Remembered window places: 0 until the window has been closed once.
 inline int abbrHeight = 0;
