@@ -133,7 +133,7 @@ TEST_F(MainWinPrefsTest, ADamagedFileOpensWithDefaults)
     EXPECT_EQ(Module1::pMassLit, 0);
 }
 
-TEST_F(MainWinPrefsTest, AFailedWriteIsReportedAndLeavesNothingHalfWritten)
+TEST_F(MainWinPrefsTest, AFailedWriteIsReported)
 {
     // Something in the way of the folder: works whatever the user's rights.
     QFile blocker(UserFolders::preferencesFolder());
