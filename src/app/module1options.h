@@ -31,6 +31,27 @@ inline bool pBanglaTriangle = false;
 inline bool pMemoryOpt = false;
 inline bool pTableColor = true;
 inline int pMassLit = 0; // page shown: 0 Mass, 1 Office
+inline int pTxtSize = 0; // font size of Bangla captions, set at start
+
+// Remembered window places: 0 until the window has been closed once.
+inline int abbrHeight = 0;
+inline int abbrTop = 0;
+inline int abbrLeft = 0;
+inline int pHelpWidth = 0;
+inline int pHelpHeight = 0;
+inline int pHelpTop = 0;
+inline int pHelpLeft = 0;
+// Kept in the settings file and written back unchanged.
+inline int pSimulTop = 0;
+inline int pSimulLeft = 0;
+
+// Screen index found by the last window placement; not saved.
+inline int pScreen = 0;
+
+// Caption of the Options menu item, and the same without its ellipsis and
+// access key for the welcome message's button; set at start.
+inline QString prefsSettingsOrig;
+inline QString prefsSettings;
 
 // BanglaMode: the Bangla interface is shown.
 inline bool banglaMode()

@@ -14,7 +14,6 @@ TEST(FlagGuard, RestoresFlagWhenScopeEndsOrThrows)
     try {
         FlagGuard guard(deleting, true);
         throw std::runtime_error("build failed");
-    } catch (const std::runtime_error &) {
-    }
+    } catch (const std::runtime_error &) { }
     EXPECT_FALSE(deleting);
 }

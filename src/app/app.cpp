@@ -1,0 +1,69 @@
+#include "app.h"
+
+#include "module1options.h"
+#include "text/localization.h"
+#include "text/script.h"
+#include "text/textutil.h"
+#include "userfolders.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTimeZone>
+
+QString App::ShortVersion()
+{
+    return QStringLiteral("%1.%2.%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion);
+}
+
+QString App::LongVersion()
+{
+    return QStringLiteral("Tamberlo ") + ShortVersion();
+}
+
+QDateTime App::BuildDate()
+{
+    // Seconds from 1 January 1904, read as local wall-clock time.
+    constexpr qint64 kBuildSeconds = 3850800751;
+    const QDateTime moment = QDateTime(QDate(1904, 1, 1), QTime(0, 0), QTimeZone::utc()).addSecs(kBuildSeconds);
+    return QDateTime(moment.date(), moment.time());
+}
+
+QString App::singleInstanceName()
+{
+    return QStringLiteral("MutexKelvad%1%2%3").arg(MajorVersion).arg(MinorVersion).arg(BugVersion);
+}
+
+App::App(const QString &runtimeFolder)
+    : m_runtimeFolder(runtimeFolder)
+{ }
+
+bool App::Event_Open()
+{
+    Module1::prefsSettingsOrig
+        = Localization::lookup(QStringLiteral("Module1.kPrefs"), QStringLiteral("Options…"), QString());
+    Module1::prefsSettings
+        = TextUtil::replaceFirst(TextUtil::replaceFirst(Module1::prefsSettingsOrig, QStringLiteral("…"), QString()),
+            QStringLiteral("&"), QString());
+
+    // Install folder: nothing to check here. Names such as "lib64" or a
+    // versioned folder under /opt are normal places for the program.
+
+    const QString folder = m_runtimeFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                                                     : m_runtimeFolder;
+    if (!mMutex.tryAcquire(folder, singleInstanceName()))
+        return false;
+
+    Module1::pTxtSize = 11;
+    const QString lang = Localization::lookup(QStringLiteral("Module1.kLang"), QStringLiteral("en"), QString());
+    Module1::pItalian = TextUtil::equals(lang, QStringLiteral("it"));
+    Module1::pBangla = TextUtil::equals(lang, QStringLiteral("bn"));
+    Module1::fillDigitTables();
+    return true;
+}
+
+void App::Event_Close()
+{
+    mMutex.release();
+    // Pages of the help and document windows are only needed while shown.
+    QDir(UserFolders::helpFolder()).removeRecursively();
+}

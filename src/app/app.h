@@ -1,0 +1,38 @@
+#pragma once
+
+#include "singleinstance.h"
+
+#include <QDateTime>
+#include <QString>
+
+// The application: its version, the start-up steps that run before the main
+// window exists, and the clean-up after it has closed.
+class App
+{
+public:
+    static constexpr int MajorVersion = 1;
+    static constexpr int MinorVersion = 2;
+    static constexpr int BugVersion = 5;
+    static constexpr int NonReleaseVersion = 59; // build number
+    static constexpr int StageCode = 3; // final release
+    static QString ShortVersion();
+    static QString LongVersion();
+    static QDateTime BuildDate();
+
+    // "MutexKelvad" and the version digits: one running copy per version.
+    static QString singleInstanceName();
+
+    // runtimeFolder: where the single-instance lock lives; empty for the
+    // user's runtime folder.
+    explicit App(const QString &runtimeFolder = QString());
+
+    // Runs before the main window is created. False: another instance runs,
+    // and the program must end quietly.
+    bool Event_Open();
+    // Runs after the main window has closed.
+    void Event_Close();
+
+private:
+    QString m_runtimeFolder;
+    SingleInstance mMutex;
+};
