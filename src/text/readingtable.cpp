@@ -6,9 +6,10 @@ namespace ReadingTable {
 
 namespace {
 
-bool isNumber(const QString &s)
+// A day or a month: one or two Latin digits.
+bool isDayOrMonth(const QString &s)
 {
-    if (s.isEmpty())
+    if (s.isEmpty() || s.size() > 2)
         return false;
     for (const QChar c : s) {
         if (c < u'0' || c > u'9')
@@ -71,17 +72,17 @@ QString titleOf(const QString &firstLine)
 
 bool DateKey::isDated() const
 {
-    return isNumber(day) && isNumber(month);
+    return isDayOrMonth(day) && isDayOrMonth(month);
 }
 
 int DateKey::dayNumber() const
 {
-    return int(TextUtil::val(day));
+    return isDated() ? day.toInt() : 0;
 }
 
 int DateKey::monthNumber() const
 {
-    return int(TextUtil::val(month));
+    return isDated() ? month.toInt() : 0;
 }
 
 DateKey parseDateKey(const QString &key)

@@ -35,8 +35,10 @@ struct DateKey
     QString day; // field 0
     QString month; // field 1
     QString cycle; // field 2: empty, or "A", "B", "C"
-    // True when day and month are numbers: false for the movable placeholders.
+    // True when day and month are numbers of one or two digits: false for the
+    // movable placeholders.
     bool isDated() const;
+    // The day and the month of a dated key; 0 otherwise.
     int dayNumber() const;
     int monthNumber() const;
 };

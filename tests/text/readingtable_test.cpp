@@ -105,6 +105,8 @@ TEST(ReadingTableKeys, DateKeysAndPlaceholders)
         { "+++] - মহাযাজক", "+++", " - মহাযাজক", false, 0, 0, "", Movable::EternalHighPriest },
         { "+++.A] - মহাযাজক", "+++.A", " - মহাযাজক", false, 0, 0, "", Movable::EternalHighPriest },
         { "???] - নির্মলহৃদয়া", "???", " - নির্মলহৃদয়া", false, 0, 0, "", Movable::ImmaculateHeart },
+        { "123.1.]x", "123.1.", "x", false, 0, 0, "", std::nullopt },
+        { "1.+1.]x", "1.+1.", "x", false, 0, 0, "", std::nullopt },
         { "১ম সপ্তাহ - রবিবার", "১ম সপ্তাহ - রবিবার", "১ম সপ্তাহ - রবিবার", false, 0, 0, "", std::nullopt },
         { "", "", "", false, 0, 0, "", std::nullopt },
     };
@@ -114,11 +116,9 @@ TEST(ReadingTableKeys, DateKeysAndPlaceholders)
         EXPECT_EQ(titleOf(c.firstLine), c.title);
         const DateKey key = parseDateKey(keyOf(c.firstLine));
         EXPECT_EQ(key.isDated(), c.dated);
-        if (c.dated) {
-            EXPECT_EQ(key.dayNumber(), c.day);
-            EXPECT_EQ(key.monthNumber(), c.month);
-            EXPECT_EQ(key.cycle, c.cycle);
-        }
+        EXPECT_EQ(key.dayNumber(), c.day);
+        EXPECT_EQ(key.monthNumber(), c.month);
+        EXPECT_EQ(key.cycle, c.cycle);
         EXPECT_EQ(movableOf(keyOf(c.firstLine)), c.movable);
     }
 }
