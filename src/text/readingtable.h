@@ -45,8 +45,8 @@ struct DateKey
 // Splits a key ("6.8.B", "25.1.", "!!!") on ".".
 DateKey parseDateKey(const QString &key);
 
-// The placeholders that stand for the key of a movable celebration, "]"
-// included.
+// The celebrations that move with Pentecost; their entries carry a
+// placeholder ("!!!", "+++", "+++.A" … "???") where the date key stands.
 enum class Movable
 {
     MotherOfTheChurch,
