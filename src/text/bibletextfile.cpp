@@ -116,11 +116,8 @@ BibleTextFile::Result BibleTextFile::load(const QString &dataDir)
         return failure(Status::Unreadable,
             QStringLiteral("The Bible text file %1 cannot be read: %2.")
                 .arg(QDir::toNativeSeparators(path), file.errorString()));
-    // The file may have grown since it was measured.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes)
-        return failure(Status::TooLarge,
-            QStringLiteral("The Bible text file %1 is too large.").arg(QDir::toNativeSeparators(path)));
+    // A byte more than measured shows a file that grew meanwhile: damage.
+    const QByteArray bytes = file.read(info.size() + 1);
     if (file.error() != QFileDevice::NoError)
         return failure(Status::Unreadable,
             QStringLiteral("The Bible text file %1 cannot be read: %2.")

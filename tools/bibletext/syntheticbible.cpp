@@ -50,7 +50,7 @@ private:
 
 QString verseText(Sequence &sequence)
 {
-    const int count = 22 + int(sequence.next(20));
+    const int count = 13 + int(sequence.next(12));
     QStringList text;
     for (int i = 0; i < count; ++i)
         text.append(words().at(sequence.next(quint32(words().size()))));
