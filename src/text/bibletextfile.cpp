@@ -69,7 +69,7 @@ BibleTextFile::Result BibleTextFile::parse(QByteArrayView bytes)
     Reader reader(bytes);
     qint32 last = 0;
     if (!reader.readInt32(last))
-        return damaged(QStringLiteral("it is shorter than its record count"));
+        return damaged(QStringLiteral("it is too short to hold its record count"));
     if (last < -1)
         return damaged(QStringLiteral("its record count is negative"));
     const qint64 count = qint64(last) + 1;
