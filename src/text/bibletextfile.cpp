@@ -1,0 +1,126 @@
+#include "bibletextfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace {
+
+// Smallest record: two zero byte counts.
+constexpr qsizetype kMinRecordBytes = 8;
+
+BibleTextFile::Result failure(BibleTextFile::Status status, const QString &message)
+{
+    BibleTextFile::Result result;
+    result.status = status;
+    result.message = message;
+    return result;
+}
+
+BibleTextFile::Result damaged(const QString &why)
+{
+    return failure(BibleTextFile::Status::Damaged, QStringLiteral("The Bible text file is damaged: %1.").arg(why));
+}
+
+class Reader
+{
+public:
+    explicit Reader(QByteArrayView bytes)
+        : m_bytes(bytes)
+    { }
+
+    qsizetype remaining() const { return m_bytes.size() - m_pos; }
+
+    bool readInt32(qint32 &value)
+    {
+        if (remaining() < 4)
+            return false;
+        value = qFromLittleEndian<qint32>(m_bytes.data() + m_pos);
+        m_pos += 4;
+        return true;
+    }
+
+    // A byte count and that many bytes of UTF-8. Returns why they are not
+    // there, or nullptr.
+    const char *readText(QString &text)
+    {
+        qint32 length = 0;
+        if (!readInt32(length))
+            return "it ends in the middle of a byte count";
+        if (length < 0)
+            return "a byte count is negative";
+        if (length > remaining())
+            return "a byte count runs past the end of the file";
+        text = QString::fromUtf8(m_bytes.data() + m_pos, length);
+        m_pos += length;
+        return nullptr;
+    }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_pos = 0;
+};
+
+} // namespace
+
+BibleTextFile::Result BibleTextFile::parse(QByteArrayView bytes)
+{
+    Reader reader(bytes);
+    qint32 last = 0;
+    if (!reader.readInt32(last))
+        return damaged(QStringLiteral("it is too short to hold its record count"));
+    if (last < -1)
+        return damaged(QStringLiteral("its record count is negative"));
+    const qint64 count = qint64(last) + 1;
+    if (count > reader.remaining() / kMinRecordBytes)
+        return damaged(QStringLiteral("it claims %1 records, more than its size can hold").arg(count));
+
+    Result result;
+    result.pairs.reserve(count);
+    for (qint64 j = 0; j < count; ++j) {
+        Pair pair;
+        const char *fault = reader.readText(pair.left);
+        if (!fault)
+            fault = reader.readText(pair.right);
+        if (fault)
+            return damaged(QStringLiteral("in record %1, %2").arg(j).arg(QLatin1String(fault)));
+        result.pairs.append(std::move(pair));
+    }
+    if (reader.remaining() != 0)
+        return damaged(QStringLiteral("%1 bytes follow the last of its %2 records").arg(reader.remaining()).arg(count));
+    return result;
+}
+
+BibleTextFile::Result BibleTextFile::load(const QString &dataDir)
+{
+    const QString path = QDir(dataDir).filePath(fileName());
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failure(Status::Missing,
+            QStringLiteral("The Bible text file %1 was not found. The Bible text is not included with "
+                           "the program; place the file there to see it.")
+                .arg(QDir::toNativeSeparators(path)));
+    // A pipe or a device could block the open or never end.
+    if (!info.isFile())
+        return failure(Status::Unreadable,
+            QStringLiteral("The Bible text file %1 is not a regular file.").arg(QDir::toNativeSeparators(path)));
+    if (info.size() > kMaxFileBytes)
+        return failure(Status::TooLarge,
+            QStringLiteral("The Bible text file %1 is too large (%2 bytes).")
+                .arg(QDir::toNativeSeparators(path))
+                .arg(info.size()));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(Status::Unreadable,
+            QStringLiteral("The Bible text file %1 cannot be read: %2.")
+                .arg(QDir::toNativeSeparators(path), file.errorString()));
+    // A byte more than measured shows a file that grew meanwhile: damage.
+    const QByteArray bytes = file.read(info.size() + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failure(Status::Unreadable,
+            QStringLiteral("The Bible text file %1 cannot be read: %2.")
+                .arg(QDir::toNativeSeparators(path), file.errorString()));
+    return parse(bytes);
+}

@@ -1,0 +1,151 @@
+#include "app/module1options.h"
+#include "biblefixture.h"
+#include "bibletextwriter.h"
+#include "syntheticbible.h"
+#include "text/bookindex.h"
+#include "text/mainwinbible.h"
+#include "text/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeBibleFile(const QString &dataDir, const QByteArray &bytes)
+{
+    QFile file(QDir(dataDir).filePath(BibleTextFile::fileName()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class MainWinBibleTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Module1::pBanglaTxt = true; }
+
+    void TearDown() override
+    {
+        Module1::pBanglaTxt = savedBanglaTxt;
+        Module1::serialBooks = savedSerialBooks;
+        Module1::NTstart = savedNTstart;
+        Module1::mIndic = savedIndic;
+        Module1::mLatin = savedLatin;
+    }
+
+    MainWinBible win;
+    QTemporaryDir dir;
+
+private:
+    bool savedBanglaTxt = Module1::pBanglaTxt;
+    QHash<QString, QString> savedSerialBooks = Module1::serialBooks;
+    int savedNTstart = Module1::NTstart;
+    QStringList savedIndic = Module1::mIndic;
+    QStringList savedLatin = Module1::mLatin;
+};
+
+TEST_F(MainWinBibleTest, OptionOffLeavesEverythingAlone)
+{
+    Module1::pBanglaTxt = false;
+    // No file at all: an attempt to read it would report an error.
+    EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
+    EXPECT_FALSE(win.bibleInited);
+    EXPECT_TRUE(win.arrayPair.isEmpty());
+    EXPECT_FALSE(Module1::pBanglaTxt);
+}
+
+TEST_F(MainWinBibleTest, LoadFillsTheStoreAndTheIndex)
+{
+    writeBibleFile(dir.path(), BibleTextWriter::write(smallBibleText()));
+    Module1::serialBooks = { { "stale", "1" } };
+    Module1::mIndic.clear();
+    Module1::mLatin.clear();
+
+    EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
+    EXPECT_TRUE(win.bibleInited);
+    EXPECT_TRUE(Module1::pBanglaTxt);
+    EXPECT_EQ(win.arrayPair, smallBibleText());
+    EXPECT_EQ(Module1::NTstart, 4); // মথি,১,১
+    EXPECT_EQ(Module1::mIndic.size(), 35);
+    EXPECT_EQ(Module1::mLatin.size(), 35);
+
+    EXPECT_EQ(Module1::serialBooks.size(), 73);
+    EXPECT_FALSE(Module1::serialBooks.contains("stale"));
+    EXPECT_EQ(Module1::serialBooks.value("আদি"), "0");
+    EXPECT_EQ(Module1::serialBooks.value("মথি"), "27568");
+    EXPECT_EQ(Module1::serialBooks.value("প্রকাশ"), "35111");
+    EXPECT_EQ(Module1::serialBooks.value("যোয়েল"), "26715");
+    EXPECT_FALSE(Module1::serialBooks.contains("মথী"));
+}
+
+TEST_F(MainWinBibleTest, FullSizeTextAgreesWithTheBookIndex)
+{
+    writeBibleFile(dir.path(), BibleTextWriter::write(syntheticBible()));
+    ASSERT_TRUE(win.initWin(dir.path()).isEmpty());
+    EXPECT_EQ(win.arrayPair.size(), 35111 + 404);
+    EXPECT_EQ(Module1::NTstart, 27568);
+    EXPECT_EQ(win.arrayPair.at(27568).left, "মথি,১,১");
+    // Each book's pairs start where the index says and end where the next begins.
+    for (auto it = Module1::serialBooks.cbegin(); it != Module1::serialBooks.cend(); ++it) {
+        const int first = it.value().toInt();
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_EQ(win.arrayPair.at(first).left.section(u',', 0, 0), it.key());
+        if (first > 0)
+            EXPECT_NE(win.arrayPair.at(first - 1).left.section(u',', 0, 0), it.key());
+    }
+}
+
+TEST_F(MainWinBibleTest, TextWithoutMatthewGivesTheNumberOfPairs)
+{
+    writeBibleFile(
+        dir.path(), BibleTextWriter::write({ { "আদি,১,১", "ক" }, { "মার্ক,১,১", "খ" }, { "যোহন,১,১", "গ" } }));
+    ASSERT_TRUE(win.initWin(dir.path()).isEmpty());
+    EXPECT_EQ(Module1::NTstart, 3);
+}
+
+TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
+{
+    // Missing, then damaged: each reported, nothing half-loaded.
+    for (bool damaged : { false, true }) {
+        SCOPED_TRACE(damaged);
+        Module1::pBanglaTxt = true;
+        win.arrayPair = { { "earlier", "pair" } };
+        Module1::serialBooks = { { "earlier", "0" } };
+        if (damaged)
+            writeBibleFile(dir.path(), BibleTextWriter::write(smallBibleText()).chopped(1));
+
+        const QString message = win.initWin(dir.path());
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_FALSE(win.bibleInited);
+        EXPECT_FALSE(Module1::pBanglaTxt);
+        EXPECT_EQ(win.arrayPair, (QList<Pair> { { "earlier", "pair" } }));
+        EXPECT_EQ(Module1::serialBooks.keys(), QStringList { "earlier" });
+    }
+}
+
+TEST(BookIndexTable, SeventyThreeBooksInOrder)
+{
+    const QString table = Module1::bookIndexTable();
+    EXPECT_FALSE(table.endsWith(u'\n'));
+    const QStringList lines = table.split(u'\n');
+    ASSERT_EQ(lines.size(), 73);
+    EXPECT_EQ(lines.first(), "আদি*0");
+    EXPECT_EQ(lines.at(46), "মথি*27568");
+    EXPECT_EQ(lines.last(), "প্রকাশ*35111");
+    int previous = -1;
+    for (const QString &line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        ASSERT_EQ(line.count(u'*'), 1);
+        bool isNumber = false;
+        const int first = line.section(u'*', 1).toInt(&isNumber);
+        EXPECT_TRUE(isNumber);
+        EXPECT_GT(first, previous);
+        previous = first;
+    }
+    // য় is the single code point U+09DF in every abbreviation that has it.
+    EXPECT_EQ(lines.at(35), QStringLiteral("যো") + QChar(0x09DF) + QStringLiteral("েল*26715"));
+    EXPECT_FALSE(table.contains(QChar(0x09BC)));
+}
