@@ -90,7 +90,9 @@ CORRECTIONS = {
     # Thursday of the 1st week of Lent: the lettered verses of Esther's prayer.
     ('weekday-lent', 6, 1): 'এস্থার*৪:১৭ঞ-১৭ভ',
     # Tuesday of the 3rd week of Lent: Dn 3:25, 34-43 (the source stops at 42).
-    ('weekday-lent', 19, 1): 'দা*৩:২৫, ৩৪-৪৩',
+    ('weekday-lent', 17, 1): 'দা*৩:২৫, ৩৪-৪৩',
+    # Monday of the 2nd week of Lent: Dn 9:4b-10 (the source runs to 11a).
+    ('weekday-lent', 9, 1): 'দা*৯:৪-১০',
     # 31st Sunday A: Mal 1:14b–2:2b, 8-10 (the source's range is malformed).
     ('sunday-ordinary', 87, 1): 'মালাখি*১:১৪–২:২, ৮-১০',
 }
@@ -328,9 +330,14 @@ def main(argv):
     out_dir = argv[2] if len(argv) > 2 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), '..', 'data', 'tables', 'mass')
     tables = {name: build(src) for name, build in BUILDERS.items()}
+    problems = []
     for (name, entry, line), ref in CORRECTIONS.items():
+        # A correction changes the verses of a reading, never the reading itself.
+        was = tables[name][entry][line]
+        if was and was.split('*')[0] != ref.split('*')[0]:
+            problems.append('correction %s %d %d replaces %s' % (name, entry, line, was))
         tables[name][entry][line] = ref
-    problems = check(tables)
+    problems += check(tables)
     if problems:
         sys.exit('\n'.join(problems))
     os.makedirs(out_dir, exist_ok=True)
