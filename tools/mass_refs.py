@@ -92,6 +92,8 @@ def map_verse(book, tamil_book, chapter, verse):
         # Additions to Daniel: 1 the Song of the three (3:24-90), 2 Susanna (13), 3 Bel (14).
         return {1: (3, verse + 23), 2: (13, verse), 3: (14, verse)}[chapter]
     if book == 'সাম':
+        if chapter == 13:  # the Hebrew verse 6 holds the last two verses of the RSV
+            return chapter, min(verse + 1, 6)
         return chapter, verse + PSALM_TITLE_VERSES.get(chapter, 0)
     if book == 'দা' and chapter == 3 and verse >= 24:
         return 3, verse + 67

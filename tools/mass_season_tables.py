@@ -93,6 +93,19 @@ CORRECTIONS = {
     ('weekday-lent', 17, 1): 'দা*৩:২৫, ৩৪-৪৩',
     # Monday of the 2nd week of Lent: Dn 9:4b-10 (the source runs to 11a).
     ('weekday-lent', 9, 1): 'দা*৯:৪-১০',
+    # 2nd Sunday B: the same psalm as year A, Ps 40:2, 4, 7-10 (the source shifts its first verses).
+    ('sunday-ordinary', 1, 2): 'সাম*৪০:২, ৪, ৭-১০',
+    # 15th Sunday C: Ps 69:14, 17, 30-31, 33-34, 36-37 (the source lacks 33-34).
+    ('sunday-ordinary', 41, 2): 'সাম*৬৯:১৪, ১৭, ৩০-৩১, ৩৩-৩৪, ৩৬-৩৭',
+    # Thursday of the 6th week and Monday of the 26th, year I, Thursday of the 15th,
+    # year II: Ps 102 in the published order (the source gives 18, 20, 19).
+    ('weekday-ordinary', 33, 2): 'সাম*১০২:১৬-২১, ২৯, ২২-২৩',
+    ('weekday-ordinary', 87, 4): 'সাম*১০২:১৩-২১',
+    ('weekday-ordinary', 150, 2): 'সাম*১০২:১৬-২১, ২৯, ২২-২৩',
+    # Monday of the 27th week, year I: Jon 1:1–2:1, 11 (the source lacks 2:11).
+    ('weekday-ordinary', 156, 1): 'যোনা*১:১–২:১, ১১',
+    # Saturday of the 12th week, year I: the Magnificat begins at Lk 1:46.
+    ('weekday-ordinary', 71, 2): 'লুক*১:৪৬-৫০, ৫৩-৫৫',
     # 31st Sunday A: Mal 1:14b–2:2b, 8-10 (the source's range is malformed).
     ('sunday-ordinary', 87, 1): 'মালাখি*১:১৪–২:২, ৮-১০',
 }
