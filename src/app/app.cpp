@@ -1,7 +1,8 @@
 #include "app.h"
 
 #include "module1options.h"
-#include "text/localization.h"
+#include "text/books.h"
+#include "text/module1texts.h"
 #include "text/script.h"
 #include "text/textutil.h"
 #include "userfolders.h"
@@ -39,8 +40,7 @@ App::App(const QString &runtimeFolder)
 
 bool App::Event_Open()
 {
-    Module1::prefsSettingsOrig
-        = Localization::lookup(QStringLiteral("Module1.kPrefs"), QStringLiteral("Options…"), QString());
+    Module1::prefsSettingsOrig = Module1::kPrefs(QString());
     Module1::prefsSettings
         = TextUtil::replaceFirst(TextUtil::replaceFirst(Module1::prefsSettingsOrig, QStringLiteral("…"), QString()),
             QStringLiteral("&"), QString());
@@ -54,10 +54,11 @@ bool App::Event_Open()
         return false;
 
     Module1::pTxtSize = 11;
-    const QString lang = Localization::lookup(QStringLiteral("Module1.kLang"), QStringLiteral("en"), QString());
+    const QString lang = Module1::kLang(QString());
     Module1::pItalian = TextUtil::equals(lang, QStringLiteral("it"));
     Module1::pBangla = TextUtil::equals(lang, QStringLiteral("bn"));
     Module1::fillDigitTables();
+    Module1::fillBookTables(Module1::booksTag(QStringLiteral("bn")), Module1::booksTag(QString()));
     return true;
 }
 

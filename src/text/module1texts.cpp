@@ -1,5 +1,6 @@
 #include "module1texts.h"
 
+#include "books.h"
 #include "localization.h"
 
 namespace Module1 {
@@ -96,11 +97,7 @@ QString kLang(const QString &lang)
 
 QString booksTag(const QString &lang)
 {
-    return ask("booksTag",
-        QStringLiteral("Gn*Ex*Lv*Nb*Dt*Jos*Jg*Rt*1 S*2 S*1 K*2 K*1 Ch*2 Ch*Ezr*Ne*Tb*Jdt*Est*1 M*2 "
-                       "M*Jb*Ps*Pr*Qo*Sg*Ws*Si*Is*Jr*Lm*Ba*Ezk*Dn*Hos*Jl*Am*Ob*Jon*Mi*Na*Hab*Zp*Hg*Zc*Ml*Mt*Mk*Lk*Jn*"
-                       "Ac*Rm*1 Co*2 Co*Ga*Ep*Ph*Col*1 Th*2 Th*1 Tm*2 Tm*Tt*Phm*Heb*Jm*1 P*2 P*1 Jn*2 Jn*3 Jn*Jude*Rv"),
-        lang);
+    return ask("booksTag", booksTagEnglish(), lang);
 }
 
 QString kPrefs(const QString &lang)
