@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>kRubricYearEven</source>
-        <translation> (জোড় বর্ষ)</translation>
+        <translation> (জোড় বর্ষ)</translation>
     </message>
     <message>
         <source>kRubricYearOdd</source>
-        <translation> (বিজোড় বর্ষ)</translation>
+        <translation> (বিজোড় বর্ষ)</translation>
     </message>
     <message>
         <source>kGloria</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>kBanglaCommon</source>
-        <translation>“System”-এর নিচে রাখা বাংলা ফন্টগুলো ছাড়াও পূর্ণ তালিকায় আরও বাংলা ফন্ট পাওয়া যেতে পারে।</translation>
+        <translation>“System”-এর নিচে রাখা বাংলা ফন্টগুলো ছাড়াও পূর্ণ তালিকায় আরও বাংলা ফন্ট পাওয়া যেতে পারে।</translation>
     </message>
 </context>
 </TS>

@@ -21,9 +21,9 @@
 Natale - Messa della notte, Solennità
 Natale - Messa dell'aurora, Solennità
 Natale - Messa del giorno, Solennità
-Sacra Famiglia di Gesù, Maria e Giuseppe A, Festa
-Sacra Famiglia di Gesù, Maria e Giuseppe B, Festa
-Sacra Famiglia di Gesù, Maria e Giuseppe C, Festa
+Sacra Famiglia A, Festa
+Sacra Famiglia B, Festa
+Sacra Famiglia C, Festa
 Maria Santissima Madre di Dio, Solennità
 2ª Domenica dopo Natale
 Epifania del Signore, Solennità
@@ -177,9 +177,9 @@ Pentecoste C, Solennità
 33ª settimana - Domenica A
 33ª settimana - Domenica B
 33ª settimana - Domenica C
-Nostro Signore Gesù Cristo Re dell'universo A, Solennità
-Nostro Signore Gesù Cristo Re dell'universo B, Solennità
-Nostro Signore Gesù Cristo Re dell'universo C, Solennità
+Cristo Re dell'universo A, Solennità
+Cristo Re dell'universo B, Solennità
+Cristo Re dell'universo C, Solennità
 Santissima Trinità A, Solennità
 Santissima Trinità B, Solennità
 Santissima Trinità C, Solennità
@@ -709,7 +709,7 @@ Grazie.</translation>
 23 dicembre
 24 dicembre
 *25 dicembre: Natale del Signore
-Sacra Famiglia di Gesù, Maria e Giuseppe
+Sacra Famiglia
 29 dicembre
 30 dicembre
 31 dicembre
@@ -1059,7 +1059,7 @@ Sacratissimo Cuore di Gesù
 33ª settimana - Giovedì
 33ª settimana - Venerdì
 33ª settimana - Sabato
-34ª settimana - Domenica - Nostro Signore Gesù Cristo Re dell'universo
+34ª settimana - Domenica - Cristo Re dell'universo
 34ª settimana - Lunedì
 34ª settimana - Martedì
 34ª settimana - Mercoledì
@@ -1144,7 +1144,7 @@ Sacratissimo Cuore di Gesù
 23 dicembre
 24 dicembre
 *25 dicembre: Natale del Signore
-Sacra Famiglia di Gesù, Maria e Giuseppe
+Sacra Famiglia
 29 dicembre
 30 dicembre
 31 dicembre
@@ -1494,7 +1494,7 @@ Sacratissimo Cuore di Gesù
 33ª settimana - Giovedì
 33ª settimana - Venerdì
 33ª settimana - Sabato
-34ª settimana - Domenica - Nostro Signore Gesù Cristo Re dell'universo
+34ª settimana - Domenica - Cristo Re dell'universo
 34ª settimana - Lunedì
 34ª settimana - Martedì
 34ª settimana - Mercoledì

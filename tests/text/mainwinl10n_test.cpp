@@ -176,6 +176,14 @@ TEST_F(MainWinLocalisationTest, ItalianAndBanglaValuesArePresent)
     EXPECT_EQ(MainWinTexts::kSundayAll(u"bn"_s), MainWinTexts::kSundayAll(u""_s));
 }
 
+TEST_F(MainWinLocalisationTest, BanglaUsesTheSingleCodePointLettersOfTheTables)
+{
+    // "য়", "ড়" and "ঢ়" are single code points, never a letter and a nukta.
+    for (const Constant &constant : kCatalogue)
+        EXPECT_FALSE(constant.getter(u"bn"_s).contains(QChar(0x09BC))) << constant.name;
+    EXPECT_TRUE(MainWinTexts::kAuto(u"bn"_s).contains(QChar(0x09DF)));
+}
+
 TEST_F(MainWinLocalisationTest, InterfaceLanguageSelectsTheItalianTitles)
 {
     Localization::overrideInterfaceLanguage(u"it"_s);
