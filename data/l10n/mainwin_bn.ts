@@ -39,11 +39,11 @@
     </message>
     <message>
         <source>kRubricYearEven</source>
-        <translation> (জোড় বর্ষ)</translation>
+        <translation> (জোড় বছর)</translation>
     </message>
     <message>
         <source>kRubricYearOdd</source>
-        <translation> (বিজোড় বর্ষ)</translation>
+        <translation> (বিজোড় বছর)</translation>
     </message>
     <message>
         <source>kGloria</source>
@@ -71,11 +71,11 @@
     </message>
     <message>
         <source>kCompline</source>
-        <translation>রাত্রি (নিশি-প্রার্থনা)</translation>
+        <translation>রাত্রি (নিশি প্রার্থনা)</translation>
     </message>
     <message>
         <source>kFirstVsp</source>
-        <translation>[১ম সান্ধ্য-প্রার্থনা]</translation>
+        <translation>[১ম সান্ধ্য প্রার্থনা]</translation>
     </message>
     <message>
         <source>kInvitat</source>
@@ -95,15 +95,15 @@
     </message>
     <message>
         <source>kReadingCapt</source>
-        <translation>পাঠ-প্রার্থনা</translation>
+        <translation>পাঠ-উপাসনা</translation>
     </message>
     <message>
         <source>kSecndVsp</source>
-        <translation>[২য় সান্ধ্য-প্রার্থনা]</translation>
+        <translation>[২য় সান্ধ্য প্রার্থনা]</translation>
     </message>
     <message>
         <source>kVespers</source>
-        <translation>সন্ধ্যা (সান্ধ্য-প্রার্থনা)</translation>
+        <translation>সন্ধ্যা (সান্ধ্য প্রার্থনা)</translation>
     </message>
     <message>
         <source>kWeekDays</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>kLitHor</source>
-        <translation>প্রহর-প্রার্থনা</translation>
+        <translation>প্রহর-উপাসনা</translation>
     </message>
     <message>
         <source>kReadingCant</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>kMemoryTitle</source>
-        <translation>স্মরণ-দিবস</translation>
+        <translation>স্মরণসমূহ</translation>
     </message>
     <message>
         <source>kErrorMsg</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>kTheHours</source>
-        <translation>আমন্ত্রণী*প্রভাতী প্রার্থনা (সকাল)*তৃতীয় প্রহর (দুপুরের আগে)*ষষ্ঠ প্রহর (মধ্যাহ্ন)*নবম প্রহর (বিকাল)*সান্ধ্য প্রার্থনা (সন্ধ্যা)*পাঠ-প্রার্থনা*নিশি-প্রার্থনা (রাত্রি)</translation>
+        <translation>আমন্ত্রণী*প্রভাতী প্রার্থনা (সকাল)*তৃতীয় প্রহর (দুপুরের আগে)*ষষ্ঠ প্রহর (মধ্যাহ্ন)*নবম প্রহর (বিকাল)*সান্ধ্য প্রার্থনা (সন্ধ্যা)*পাঠ-উপাসনা*নিশি প্রার্থনা (রাত্রি)</translation>
     </message>
     <message>
         <source>kBanglaCommon</source>

@@ -17,19 +17,19 @@
 4ª settimana - Domenica A
 4ª settimana - Domenica B
 4ª settimana - Domenica C
-*Natale - Messa della vigilia, Solennità
-Natale - Messa della notte, Solennità
-Natale - Messa dell'aurora, Solennità
-Natale - Messa del giorno, Solennità
-Sacra Famiglia A, Festa
-Sacra Famiglia B, Festa
-Sacra Famiglia C, Festa
-Maria Santissima Madre di Dio, Solennità
+*Natale - Messa della vigilia, solennità
+Natale - Messa della notte, solennità
+Natale - Messa dell'aurora, solennità
+Natale - Messa del giorno, solennità
+Sacra Famiglia A, festa
+Sacra Famiglia B, festa
+Sacra Famiglia C, festa
+Maria Santissima Madre di Dio, solennità
 2ª Domenica dopo Natale
-Epifania del Signore, Solennità
-Battesimo del Signore A, Festa
-Battesimo del Signore B, Festa
-Battesimo del Signore C, Festa
+Epifania del Signore, solennità
+Battesimo del Signore A, festa
+Battesimo del Signore B, festa
+Battesimo del Signore C, festa
 *Mercoledì delle Ceneri
 1ª settimana - Domenica A
 1ª settimana - Domenica B
@@ -52,10 +52,10 @@ Settimana Santa - Domenica delle Palme C
 Giovedi Santo (mattina)
 Giovedi Santo (sera)
 Venerdì Santo
-*Veglia pasquale A, Solennità
-Veglia pasquale B, Solennità
-Veglia pasquale C, Solennità
-Domenica di Pasqua, Solennità
+*Veglia pasquale A, solennità
+Veglia pasquale B, solennità
+Veglia pasquale C, solennità
+Domenica di Pasqua, solennità
 2ª settimana - Domenica A
 2ª settimana - Domenica B
 2ª settimana - Domenica C
@@ -71,16 +71,16 @@ Domenica di Pasqua, Solennità
 6ª settimana - Domenica A
 6ª settimana - Domenica B
 6ª settimana - Domenica C
-Ascensione del Signore A, Solennità
-Ascensione del Signore B, Solennità
-Ascensione del Signore C, Solennità
+Ascensione del Signore A, solennità
+Ascensione del Signore B, solennità
+Ascensione del Signore C, solennità
 7ª settimana - Domenica A
 7ª settimana - Domenica B
 7ª settimana - Domenica C
-Pentecoste - Messa della vigilia, Solennità
-Pentecoste A, Solennità
-Pentecoste B, Solennità
-Pentecoste C, Solennità
+Pentecoste - Messa della vigilia, solennità
+Pentecoste A, solennità
+Pentecoste B, solennità
+Pentecoste C, solennità
 *2ª settimana - Domenica A
 2ª settimana - Domenica B
 2ª settimana - Domenica C
@@ -177,18 +177,18 @@ Pentecoste C, Solennità
 33ª settimana - Domenica A
 33ª settimana - Domenica B
 33ª settimana - Domenica C
-Cristo Re dell'universo A, Solennità
-Cristo Re dell'universo B, Solennità
-Cristo Re dell'universo C, Solennità
-Santissima Trinità A, Solennità
-Santissima Trinità B, Solennità
-Santissima Trinità C, Solennità
-Santissimo Corpo e Sangue di Cristo A, Solennità
-Santissimo Corpo e Sangue di Cristo B, Solennità
-Santissimo Corpo e Sangue di Cristo C, Solennità
-Sacratissimo Cuore di Gesù A, Solennità
-Sacratissimo Cuore di Gesù B, Solennità
-Sacratissimo Cuore di Gesù C, Solennità</translation>
+Cristo Re dell'universo A, solennità
+Cristo Re dell'universo B, solennità
+Cristo Re dell'universo C, solennità
+Santissima Trinità A, solennità
+Santissima Trinità B, solennità
+Santissima Trinità C, solennità
+Santissimo Corpo e Sangue di Cristo A, solennità
+Santissimo Corpo e Sangue di Cristo B, solennità
+Santissimo Corpo e Sangue di Cristo C, solennità
+Sacratissimo Cuore di Gesù A, solennità
+Sacratissimo Cuore di Gesù B, solennità
+Sacratissimo Cuore di Gesù C, solennità</translation>
     </message>
     <message>
         <source>kWeeksAll</source>
@@ -520,56 +520,56 @@ Ottava di Pasqua - Sabato
     </message>
     <message>
         <source>kSolemnAll</source>
-        <translation>25 gennaio - Conversione di San Paolo, apostolo, Festa
-26 gennaio - Santi Timoteo e Tito, vescovi, Memoria
-2 febbraio - Presentazione del Signore, Festa
-22 febbraio - Cattedra di San Pietro, apostolo, Festa
-19 marzo - San Giuseppe, sposo della beata Vergine Maria, Solennità
-25 marzo - Annunciazione del Signore, Solennità
-25 aprile - San Marco, evangelista, Festa
-3 maggio - Santi Filippo e Giacomo, apostoli, Festa
-14 maggio - San Mattia, apostolo, Festa
-31 maggio - Visitazione della beata Vergine Maria, Festa
-!!! - Beata Vergine Maria Madre della Chiesa, Memoria
-+++ - Nostro Signore Gesù Cristo, sommo ed eterno Sacerdote–A, Festa
-+++ - Nostro Signore Gesù Cristo, sommo ed eterno Sacerdote–B, Festa
-+++ - Nostro Signore Gesù Cristo, sommo ed eterno Sacerdote–C, Festa
-??? - Cuore Immacolato della beata Vergine Maria, Memoria
-11 giugno - San Barnaba, apostolo, Memoria
-24 giugno - Natività di San Giovanni Battista, Solennità (Vigilia)
-24 giugno - Natività di San Giovanni Battista, Solennità
-29 giugno - Santi Pietro e Paolo, apostoli, Solennità (Vigilia)
-29 giugno - Santi Pietro e Paolo, apostoli, Solennità
-3 luglio - San Tommaso, apostolo, Festa
-22 luglio - Santa Maria Maddalena, Festa
-25 luglio - San Giacomo, apostolo, Festa
-29 luglio - Santi Marta, Maria e Lazzaro, Memoria
-6 agosto - Trasfigurazione del Signore–A, Festa
-6 agosto - Trasfigurazione del Signore–B, Festa
-6 agosto - Trasfigurazione del Signore–C, Festa
-10 agosto - San Lorenzo, diacono e martire, Festa
-15 agosto - Assunzione della beata Vergine Maria, Solennità (Vigilia)
-15 agosto - Assunzione della beata Vergine Maria, Solennità
-24 agosto - San Bartolomeo, apostolo, Festa
-29 agosto - Martirio di San Giovanni Battista, Memoria
-8 settembre - Natività della beata Vergine Maria, Festa
-14 settembre - Esaltazione della Santa Croce, Festa
-15 settembre - Beata Vergine Maria Addolorata, Memoria
-21 settembre - San Matteo, apostolo ed evangelista, Festa
-29 settembre - Santi Michele, Gabriele e Raffaele, arcangeli, Festa
-2 ottobre - Santi Angeli Custodi, Memoria
-18 ottobre - San Luca, evangelista, Festa
-28 ottobre - Santi Simone e Giuda, apostoli, Festa
-1 novembre - Tutti i Santi, Solennità
+        <translation>25 gennaio - Conversione di San Paolo, apostolo, festa
+26 gennaio - Santi Timoteo e Tito, vescovi, memoria
+2 febbraio - Presentazione del Signore, festa
+22 febbraio - Cattedra di San Pietro, apostolo, festa
+19 marzo - San Giuseppe, sposo della beata Vergine Maria, solennità
+25 marzo - Annunciazione del Signore, solennità
+25 aprile - San Marco, evangelista, festa
+3 maggio - Santi Filippo e Giacomo, apostoli, festa
+14 maggio - San Mattia, apostolo, festa
+31 maggio - Visitazione della beata Vergine Maria, festa
+!!! - Beata Vergine Maria Madre della Chiesa, memoria
++++ - Nostro Signore Gesù Cristo, sommo ed eterno Sacerdote–A, festa
++++ - Nostro Signore Gesù Cristo, sommo ed eterno Sacerdote–B, festa
++++ - Nostro Signore Gesù Cristo, sommo ed eterno Sacerdote–C, festa
+??? - Cuore Immacolato della beata Vergine Maria, memoria
+11 giugno - San Barnaba, apostolo, memoria
+24 giugno - Natività di San Giovanni Battista, solennità (vigilia)
+24 giugno - Natività di San Giovanni Battista, solennità
+29 giugno - Santi Pietro e Paolo, apostoli, solennità (vigilia)
+29 giugno - Santi Pietro e Paolo, apostoli, solennità
+3 luglio - San Tommaso, apostolo, festa
+22 luglio - Santa Maria Maddalena, festa
+25 luglio - San Giacomo, apostolo, festa
+29 luglio - Santi Marta, Maria e Lazzaro, memoria
+6 agosto - Trasfigurazione del Signore–A, festa
+6 agosto - Trasfigurazione del Signore–B, festa
+6 agosto - Trasfigurazione del Signore–C, festa
+10 agosto - San Lorenzo, diacono e martire, festa
+15 agosto - Assunzione della beata Vergine Maria, solennità (vigilia)
+15 agosto - Assunzione della beata Vergine Maria, solennità
+24 agosto - San Bartolomeo, apostolo, festa
+29 agosto - Martirio di San Giovanni Battista, memoria
+8 settembre - Natività della beata Vergine Maria, festa
+14 settembre - Esaltazione della Santa Croce, festa
+15 settembre - Beata Vergine Maria Addolorata, memoria
+21 settembre - San Matteo, apostolo ed evangelista, festa
+29 settembre - Santi Michele, Gabriele e Raffaele, arcangeli, festa
+2 ottobre - Santi Angeli Custodi, memoria
+18 ottobre - San Luca, evangelista, festa
+28 ottobre - Santi Simone e Giuda, apostoli, festa
+1 novembre - Tutti i Santi, solennità
 2 novembre - Commemorazione di tutti i fedeli defunti (1ª Messa), con rango di solennità
 2 novembre - Commemorazione di tutti i fedeli defunti (2ª Messa), con rango di solennità
 2 novembre - Commemorazione di tutti i fedeli defunti (3ª Messa), con rango di solennità
-9 novembre - Dedicazione della Basilica Lateranense, Festa
-30 novembre - Sant'Andrea, apostolo, Festa
-8 dicembre - Immacolata Concezione della beata Vergine Maria, Solennità
-26 dicembre - Santo Stefano, primo martire, Festa
-27 dicembre - San Giovanni, apostolo ed evangelista, Festa
-28 dicembre - Santi Innocenti, martiri, Festa</translation>
+9 novembre - Dedicazione della Basilica Lateranense, festa
+30 novembre - Sant'Andrea, apostolo, festa
+8 dicembre - Immacolata Concezione della beata Vergine Maria, solennità
+26 dicembre - Santo Stefano, primo martire, festa
+27 dicembre - San Giovanni, apostolo ed evangelista, festa
+28 dicembre - Santi Innocenti, martiri, festa</translation>
     </message>
     <message>
         <source>kWelcome</source>
@@ -1079,8 +1079,8 @@ Sacratissimo Cuore di Gesù
 3 maggio - Santi Filippo e Giacomo
 14 maggio - San Mattia
 31 maggio - Visitazione della beata Vergine Maria
-!!! - Beata Vergine Maria Madre della Chiesa, Memoria
-+++ - Nostro Signore Gesù Cristo, sommo ed eterno Sacerdote, Festa
+!!! - Beata Vergine Maria Madre della Chiesa, memoria
++++ - Nostro Signore Gesù Cristo, sommo ed eterno Sacerdote, festa
 ??? - Cuore Immacolato della beata Vergine Maria
 11 giugno - San Barnaba
 24 giugno - Natività di San Giovanni Battista

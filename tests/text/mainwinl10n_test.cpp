@@ -126,8 +126,8 @@ QString cycleLetter(const QString &title)
 
 QString rankWord(const QString &title)
 {
-    static const QList<std::pair<QString, QString>> ranks = { { u", Solemnity (Vigil)"_s, u", Solennità (Vigilia)"_s },
-        { u", Solemnity"_s, u", Solennità"_s }, { u", Feast"_s, u", Festa"_s }, { u", Memorial"_s, u", Memoria"_s },
+    static const QList<std::pair<QString, QString>> ranks = { { u", Solemnity (Vigil)"_s, u", solennità (vigilia)"_s },
+        { u", Solemnity"_s, u", solennità"_s }, { u", Feast"_s, u", festa"_s }, { u", Memorial"_s, u", memoria"_s },
         { u", ranked with solemnities"_s, u", con rango di solennità"_s } };
     for (int i = 0; i < ranks.size(); ++i) {
         if (title.endsWith(ranks[i].first) || title.endsWith(ranks[i].second))
