@@ -1,10 +1,14 @@
 #include "detail/flagtables.h"
 #include "mass/massfeasttables.h"
+#include "text/biblereference.h"
+#include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "text/readingtable.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -14,37 +18,26 @@ using Entries = QList<QStringList>;
 Entries entriesOf(const QString &table)
 {
     Entries entries;
-    for (const QString &entry : table.split(u'/'))
-        entries.append(entry.split(u'\n'));
+    for (const QString &entry : ReadingTable::entries(table))
+        entries.append(ReadingTable::lines(entry));
     return entries;
 }
 
 QString keyOf(const QStringList &entry)
 {
-    return entry[0].section(u']', 0, 0);
+    return ReadingTable::keyOf(entry.value(0));
 }
 
 QString titleOf(const QStringList &entry)
 {
-    return entry[0].section(u']', 1);
+    return ReadingTable::titleOf(entry.value(0));
 }
 
-const QStringList kOneChapterBooks = { "ওবাদিয়া", "ফিলে", "২ যোহন", "৩ যোহন", "যুদা" };
-
-// One reference: book, "*", chapter segments joined by "; ", verse groups joined by
-// ", ", a range into a later chapter with an en dash; Bengali digits only.
+// Every reference is written exactly in the table notation and names one of the 73 books.
 bool isReference(const QString &line)
 {
-    static const QStringList books = Module1::booksTag("bn").split(u'*');
-    static const QString verse = QStringLiteral("[১-৯][০-৯]*[কখগচঞভ]?");
-    static const QString group = QStringLiteral("%1(?:-%1|–[১-৯][০-৯]*:%1)?").arg(verse);
-    static const QString segment = QStringLiteral("(?:[০-৯]+:)?%1(?:, %1)*").arg(group);
-    static const QRegularExpression form(QStringLiteral("^(.+)\\*([০-৯]+:%1(?:, %1)*(?:; %2)*)$").arg(group, segment));
-    const QRegularExpressionMatch m = form.match(line);
-    if (books.size() != 73 || !m.hasMatch() || !books.contains(m.captured(1)))
-        return false;
-    const bool chapterZero = m.captured(2).startsWith(QStringLiteral("০:"));
-    return chapterZero == kOneChapterBooks.contains(m.captured(1));
+    const std::optional<BibleRef::Reference> ref = BibleRef::parse(line);
+    return ref && ref->book >= 0 && ref->book < 73;
 }
 
 const QStringList kFeastKeys = { "25.1.", "26.1.", "2.2.", "22.2.", "19.3.", "25.3.", "25.4.", "3.5.", "14.5.", "31.5.",
@@ -353,4 +346,22 @@ TEST(MassFeastTables, HoldTheQuotedEntriesByteForByte)
     EXPECT_EQ(memorials[119][0], QStringLiteral("5.9.]৫ সেপ্টেম্বর - কলকাতার সাধ্বী তেরেজা, চিরকুমারী"));
     EXPECT_EQ(memorials[164][0], QStringLiteral("23.11.]২৩ নভেম্বর - পোপ সাধু প্রথম ক্লেমেণ্ট, সাক্ষ্যমর"));
     EXPECT_EQ(memorials[180][0], QStringLiteral("29.12.]২৯ ডিসেম্বর - সাধু টমাস বেকেট, বিশপ ও সাক্ষ্যমর"));
+}
+
+TEST(MassFeastTables, CycleMarksAndRanksMatchTheEnglishTitleList)
+{
+    const QStringList english = MainWinTexts::kSolemnAll(QString()).split(u'\n');
+    const Entries entries = entriesOf(MassFeastTables::feastsTableFull());
+    ASSERT_EQ(english.size(), entries.size());
+    const QString bangla[] = { "—ক", "—খ", "—গ" };
+    const QString latin[] = { "–A", "–B", "–C" };
+    for (int i = 0; i < entries.size(); ++i) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(entries[i][0].contains(bangla[c]), english[i].contains(latin[c])) << i;
+        const QString title = titleOf(entries[i]);
+        EXPECT_EQ(title.contains(QStringLiteral(", মহাপর্ব")), english[i].contains(QStringLiteral(", Solemnity"))) << i;
+        EXPECT_EQ(title.endsWith(QStringLiteral(", পর্ব")), english[i].endsWith(QStringLiteral(", Feast"))) << i;
+        EXPECT_EQ(title.endsWith(QStringLiteral(", স্মরণ")), english[i].endsWith(QStringLiteral(", Memorial"))) << i;
+        EXPECT_EQ(title.contains(QStringLiteral("(পূর্বদিন)")), english[i].endsWith(QStringLiteral(" (Vigil)"))) << i;
+    }
 }
