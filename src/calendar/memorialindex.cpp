@@ -1,9 +1,9 @@
 #include "memorialindex.h"
 
+#include "mass/massfeasttables.h"
 #include "text/module1texts.h"
+#include "text/readingtable.h"
 #include "text/textutil.h"
-
-#include <QFile>
 
 namespace Module1 {
 
@@ -11,11 +11,9 @@ namespace {
 
 QStringList massMemorialDateKeys()
 {
-    QFile file(QStringLiteral(":/tables/mass_memorial_keys.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList keys = TextUtil::lines(QString::fromUtf8(file.readAll()));
-    keys.removeAll(QString());
+    QStringList keys;
+    for (const QString &entry : ReadingTable::entries(MassFeastTables::memorialTable()))
+        keys.append(ReadingTable::keyOf(ReadingTable::lines(entry).value(0)));
     return keys;
 }
 
