@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace Module1 {
+
+// The maker's web server, which publishes the online liturgical texts.
+inline const QString makerHost = QStringLiteral("www.nortavel.org");
+
+} // namespace Module1
