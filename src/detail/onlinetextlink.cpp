@@ -153,7 +153,7 @@ QString MainWinOnlineLink::returnMonth(const QString &month)
     return words.at(int(number));
 }
 
-QUrl MainWinOnlineLink::onlineTextUrl(const Row &row)
+QUrl MainWinOnlineLink::onlineTextUrl(const LinkRow &row)
 {
     if (row.lectKind == 1 || row.row < 0)
         return {};
@@ -175,7 +175,7 @@ QUrl MainWinOnlineLink::onlineTextUrl(const Row &row)
     return url;
 }
 
-void MainWinOnlineLink::openOnlineText(const Row &row)
+void MainWinOnlineLink::openOnlineText(const LinkRow &row)
 {
     const QUrl url = onlineTextUrl(row);
     if (!url.isEmpty())

@@ -12,7 +12,7 @@ class MainWinOnlineLink
 {
 public:
     // What the link is built from: the list shown and the row clicked.
-    struct Row
+    struct LinkRow
     {
         int lectKind = 0; // 0 Sundays, 1 Weekdays, 2 Feasts, 3 Memorials
         int season = -1; // the Mass season picker's row
@@ -25,10 +25,10 @@ public:
     static QString returnMonth(const QString &month);
 
     // The address of a row's online text; empty when the row has none.
-    static QUrl onlineTextUrl(const Row &row);
+    static QUrl onlineTextUrl(const LinkRow &row);
 
     // Hands the row's address to the desktop's web browser, if it has one.
-    static void openOnlineText(const Row &row);
+    static void openOnlineText(const LinkRow &row);
 
     // The 7 by 7 orange triangle, point down, that marks rows with an online text.
     static QImage setTrianglePct();

@@ -17,18 +17,18 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
-using Row = MainWinOnlineLink::Row;
+using LinkRow = MainWinOnlineLink::LinkRow;
 
 // The address of a Sunday-list row holding one web title, without the host.
 QString sundayAddress(int season, const QString &title)
 {
-    const QUrl url = MainWinOnlineLink::onlineTextUrl(Row { 0, season, 0, { title }, {} });
+    const QUrl url = MainWinOnlineLink::onlineTextUrl(LinkRow { 0, season, 0, { title }, {} });
     return url.isEmpty() ? QString() : url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
 }
 
 QString datedAddress(int lectKind, int row, const QString &key)
 {
-    const QUrl url = MainWinOnlineLink::onlineTextUrl(Row { lectKind, -1, row, {}, key });
+    const QUrl url = MainWinOnlineLink::onlineTextUrl(LinkRow { lectKind, -1, row, {}, key });
     return url.isEmpty() ? QString() : url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
 }
 
@@ -74,8 +74,8 @@ TEST(OnlineTextLink, RowsWithoutAPageOpenNothing)
     EXPECT_TRUE(sundayAddress(5, "1st Week - Sunday A").isEmpty());
     EXPECT_TRUE(sundayAddress(4, "34th Week - Sunday A").isEmpty());
     // A row beyond the web titles of the list shown.
-    EXPECT_TRUE(MainWinOnlineLink::onlineTextUrl(Row { 0, 0, 1, { "1st Week - Sunday A" }, {} }).isEmpty());
-    EXPECT_TRUE(MainWinOnlineLink::onlineTextUrl(Row { 1, 0, 0, { "1st Week - Sunday A" }, "25.1." }).isEmpty());
+    EXPECT_TRUE(MainWinOnlineLink::onlineTextUrl(LinkRow { 0, 0, 1, { "1st Week - Sunday A" }, {} }).isEmpty());
+    EXPECT_TRUE(MainWinOnlineLink::onlineTextUrl(LinkRow { 1, 0, 0, { "1st Week - Sunday A" }, "25.1." }).isEmpty());
     EXPECT_TRUE(datedAddress(2, -1, "25.1.").isEmpty());
     EXPECT_TRUE(datedAddress(3, 0, "").isEmpty());
     EXPECT_TRUE(datedAddress(3, 0, "25.13.").isEmpty());
@@ -122,9 +122,9 @@ TEST(OnlineTextLink, OpensTheWholeAddressThroughTheDesktop)
     ensureApplication();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    MainWinOnlineLink::openOnlineText(Row { 0, 2, 1, { "Ash Wednesday", "Holy Week - Palm Sunday B" }, {} });
-    MainWinOnlineLink::openOnlineText(Row { 1, 2, 0, { "Ash Wednesday" }, {} });
-    MainWinOnlineLink::openOnlineText(Row { 2, -1, 0, {}, "2.2." });
+    MainWinOnlineLink::openOnlineText(LinkRow { 0, 2, 1, { "Ash Wednesday", "Holy Week - Palm Sunday B" }, {} });
+    MainWinOnlineLink::openOnlineText(LinkRow { 1, 2, 0, { "Ash Wednesday" }, {} });
+    MainWinOnlineLink::openOnlineText(LinkRow { 2, -1, 0, {}, "2.2." });
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     ASSERT_EQ(catcher.opened.size(), 2);
