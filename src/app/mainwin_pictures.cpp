@@ -1,0 +1,40 @@
+// The two picture buttons of the top bar.
+#include "mainwin.h"
+#include "mainwin_texts_shim.h"
+#include "picturebutton.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+// The book store's page of the Bangla Bible whose text the program shows.
+const QString bookStorePage = QStringLiteral("https://www.nortavel.com/texts/corvinaBible.html");
+
+} // namespace
+
+void MainWin::Canvas6_Open()
+{
+    setLeft(Canvas6, Canvas6->x() - 2);
+}
+
+void MainWin::Canvas7_Open()
+{
+    setLeft(Canvas7, Canvas7->x() - 3);
+}
+
+void MainWin::Canvas6_MouseUp(int, int)
+{
+    Canvas6->mPressed = false;
+    Canvas6->update();
+    QDesktopServices::openUrl(QUrl(bookStorePage));
+}
+
+void MainWin::Canvas7_MouseUp(int, int)
+{
+    Canvas7->mPressed = false;
+    Canvas7->update();
+    const QUrl page(Module1::kNortavelsiteSoft(QString()));
+    if (page.isValid() && !page.isEmpty())
+        QDesktopServices::openUrl(page);
+}
