@@ -70,6 +70,8 @@ void MainWin::Timer1_Action()
     inited = false;
     forcingHour = -1;
     textFld->setVisible(Module1::pBanglaTxt);
+    fontMenu->setVisible(Module1::pBanglaTxt);
+    sizeMenu->setVisible(Module1::pBanglaTxt);
     ResetAuto();
     ResetAutoLit();
     if (noPrefs) {
@@ -89,6 +91,8 @@ void MainWin::ResetAuto()
     resetBtn[0]->setEnabled(false);
     resetBtn[1]->setEnabled(false);
     TimerToday->setMode(Timer::Mode::Multiple);
+    clearCanvasRubrics();
+    Label1->setCaption(dateText(todayDate));
     inited = true;
 }
 
@@ -96,6 +100,7 @@ void MainWin::ResetAutoLit()
 {
     isFeast = false;
     resetBtn[1]->setEnabled(false);
+    Label1bis->setCaption(dateText(todayDate));
     inited = true;
 }
 
