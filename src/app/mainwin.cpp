@@ -11,6 +11,7 @@
 #include "picturebutton.h"
 #include "pictures.h"
 #include "popupmenu.h"
+#include "text/module1texts.h"
 #include "timer.h"
 
 #include <QApplication>
@@ -262,9 +263,9 @@ void MainWin::createMassPickers()
 {
     Canvas3 = canvas(m_content);
     place(Canvas3, { -297, 20, 285, 197 }, L | T);
-    lectBtn.add(radio(Canvas3, Module1::kSundays()));
-    lectBtn.add(radio(Canvas3, Module1::kWeeks()));
-    lectBtn.add(radio(Canvas3, Module1::kSaints()));
+    lectBtn.add(radio(Canvas3, Module1::kSundays(QString())));
+    lectBtn.add(radio(Canvas3, Module1::kWeeks(QString())));
+    lectBtn.add(radio(Canvas3, Module1::kSaints(QString())));
     lectBtn.add(radio(Canvas3, QStringLiteral("Opt Memories")));
     PopupMenu1 = popup(Canvas3);
     place(PopupMenu1, { -256, 58, 160, 20 }, 0, Canvas3);
@@ -273,8 +274,8 @@ void MainWin::createMassPickers()
     place(lectBtn[2], { -256, 158, 180, 20 }, 0, Canvas3);
     Canvas1 = canvas(Canvas3);
     place(Canvas1, { -170, 105, 106, 60 }, 0, Canvas3);
-    evenOddBtn.add(radio(Canvas1, Module1::kOdd()));
-    evenOddBtn.add(radio(Canvas1, Module1::kEven()));
+    evenOddBtn.add(radio(Canvas1, Module1::kOdd(QString())));
+    evenOddBtn.add(radio(Canvas1, Module1::kEven(QString())));
     place(evenOddBtn[1], { -158, 136, 89, 20 }, 0, Canvas1);
     place(evenOddBtn[0], { -158, 114, 89, 20 }, 0, Canvas1);
     place(lectBtn[1], { -256, 114, 90, 20 }, 0, Canvas3);
@@ -332,7 +333,7 @@ void MainWin::createPagePanel()
     place(officeBox, { 0, 53, 922, 189 }, L | T | R | B, officePage);
 
     auto makeReset = [](QWidget *page) {
-        auto *button = new QPushButton(Module1::kReset(), page);
+        auto *button = new QPushButton(Module1::kReset(QString()), page);
         button->setFont(smallSystemFont());
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -344,7 +345,7 @@ void MainWin::createPagePanel()
         return l;
     };
     auto makeNoticeLine = [](QWidget *page) {
-        Label *l = label(page, Module1::kSkippedMovedDate(), systemFont());
+        Label *l = label(page, Module1::kSkippedMovedDate(QString()), systemFont());
         l->setTextColor(QColor(QRgb(0xFB0106)));
         return l;
     };

@@ -6,6 +6,7 @@
 #include "mainwin.h"
 #include "mainwin_texts_shim.h"
 #include "module1options.h"
+#include "text/module1texts.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -12,12 +12,12 @@
 #include "module1options.h"
 #include "pagepanel.h"
 #include "popupmenu.h"
+#include "text/module1texts.h"
 #include "timer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
-#include <QLocale>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -204,11 +204,6 @@ void MainWin::fontMenu_Change()
     }
     reselect(massBox);
     reselect(officeBox);
-}
-
-QString MainWin::dateText(const QDateTime &moment) const
-{
-    return QLocale().toString(moment.date(), QStringLiteral("ddd, d MMMM yyyy"));
 }
 
 // ---- Mass pickers ----

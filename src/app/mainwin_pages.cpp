@@ -8,6 +8,8 @@
 #include "module1options.h"
 #include "pagepanel.h"
 #include "popupmenu.h"
+#include "text/datetext.h"
+#include "text/module1texts.h"
 #include "timer.h"
 
 #include <QApplication>
@@ -23,6 +25,11 @@ QString lang()
 }
 
 } // namespace
+
+QString MainWin::dateText(const QDateTime &moment) const
+{
+    return Module1::returnBanglaDate(LitDate::fromDateTime(moment));
+}
 
 void MainWin::reselect(ListBox *list)
 {
@@ -164,7 +171,7 @@ void MainWin::setWelcome()
     dialog.setObjectName(QStringLiteral("welcome"));
     dialog.setIcon(QMessageBox::Information);
     QPushButton *options = dialog.addButton(Module1::prefsSettings, QMessageBox::AcceptRole);
-    QPushButton *cancel = dialog.addButton(Module1::kCancel(), QMessageBox::RejectRole);
+    QPushButton *cancel = dialog.addButton(Module1::kCancel(QString()), QMessageBox::RejectRole);
     dialog.setDefaultButton(options);
     dialog.setText(MainWinTexts::kWelcome() + MainWinTexts::kWelcome1());
     if (!Module1::banglaMode())

@@ -2,6 +2,7 @@
 #include "mainwin.h"
 #include "mainwin_texts_shim.h"
 #include "picturebutton.h"
+#include "text/module1texts.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -9,7 +10,7 @@
 namespace {
 
 // The book store's page of the Bangla Bible whose text the program shows.
-const QString bookStorePage = QStringLiteral("https://www.nortavel.com/texts/corvinaBible.html");
+const QString bookStorePage = QStringLiteral("https://www.nortavel.org/texts/corvinaBible.html");
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-in for the localised constants of the main window and the global
-// module until their getters land; same names and English defaults.
+// Stand-in for the localised constants of the main window until their
+// getters land; same names and English defaults.
 #include "text/localization.h"
 
 #include <QString>
@@ -38,64 +38,6 @@ public:
 };
 
 namespace Module1 {
-struct Texts
-{
-    KELVAD_TEXT("Module1", kReset, "Reset to Today")
-    KELVAD_TEXT("Module1", kClickReset, "Click “Reset to Today” (on le left) to reset the app.")
-    KELVAD_TEXT("Module1", kSkippedMovedDate, "Selected celebration skipped or moved this year.")
-    KELVAD_TEXT("Module1", kSundays, "Sundays")
-    KELVAD_TEXT("Module1", kWeeks, "Weekdays")
-    KELVAD_TEXT("Module1", kSaints, "Feasts && Solemnities")
-    KELVAD_TEXT("Module1", kOptMemoriesTitle, "Memorials")
-    KELVAD_TEXT("Module1", kOdd, "odd year")
-    KELVAD_TEXT("Module1", kEven, "even year")
-    KELVAD_TEXT("Module1", kCancel, "Cancel")
-    KELVAD_TEXT("Module1", kNortavelsiteSoft, "")
-};
-inline QString kReset(const QString &lang = {})
-{
-    return Texts::kReset(lang);
-}
-inline QString kClickReset(const QString &lang = {})
-{
-    return Texts::kClickReset(lang);
-}
-inline QString kSkippedMovedDate(const QString &lang = {})
-{
-    return Texts::kSkippedMovedDate(lang);
-}
-inline QString kSundays(const QString &lang = {})
-{
-    return Texts::kSundays(lang);
-}
-inline QString kWeeks(const QString &lang = {})
-{
-    return Texts::kWeeks(lang);
-}
-inline QString kSaints(const QString &lang = {})
-{
-    return Texts::kSaints(lang);
-}
-inline QString kOptMemoriesTitle(const QString &lang = {})
-{
-    return Texts::kOptMemoriesTitle(lang);
-}
-inline QString kOdd(const QString &lang = {})
-{
-    return Texts::kOdd(lang);
-}
-inline QString kEven(const QString &lang = {})
-{
-    return Texts::kEven(lang);
-}
-inline QString kCancel(const QString &lang = {})
-{
-    return Texts::kCancel(lang);
-}
-inline QString kNortavelsiteSoft(const QString &lang = {})
-{
-    return Texts::kNortavelsiteSoft(lang);
-}
 // Made at start from the Options menu caption.
 inline QString prefsSettings = QStringLiteral("Options");
 } // namespace Module1

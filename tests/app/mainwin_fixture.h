@@ -4,6 +4,7 @@
 #include "app/mainwin.h"
 #include "app/module1options.h"
 #include "calendar/clock.h"
+#include "text/script.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -17,6 +18,7 @@ class MainWinTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        Module1::fillDigitTables(); // done at start-up, before the window is made
         m_savedPalette = QApplication::palette();
         setAppearance(false);
         win = std::make_unique<MainWin>();

@@ -8,6 +8,7 @@
 #include "app/popupmenu.h"
 #include "app/timer.h"
 #include "mainwin_fixture.h"
+#include "text/module1texts.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,7 +76,7 @@ TEST_F(MainWinTest, ControlsStandWhereTheWindowPutsThem)
     EXPECT_TRUE(win->lectBtn[2]->isHidden());
     EXPECT_FALSE(win->evenOddBtn[0]->isEnabled());
     EXPECT_TRUE(win->extraBox->isHidden());
-    EXPECT_EQ(win->lectBtn[3]->text(), Module1::kOptMemoriesTitle());
+    EXPECT_EQ(win->lectBtn[3]->text(), Module1::kOptMemoriesTitle(QString()));
     EXPECT_EQ(win->HourBtn[3]->text(), MainWinTexts::kReadingCapt());
     EXPECT_EQ(win->fontMenu->toolTip(), MainWinTexts::kBanglaCommon());
 
@@ -191,10 +192,10 @@ TEST_F(MainWinTest, PageSwitchKeepsNoticesAndParksTheOtherTitle)
     // On the Mass page the Feasts and the Memorials lists name themselves.
     win->lectBtn[2]->setChecked(true);
     choose(win->LectLitBtn, 0);
-    EXPECT_EQ(win->Label3->caption(), Module1::kSaints());
+    EXPECT_EQ(win->Label3->caption(), Module1::kSaints(QString()));
     win->lectBtn[3]->setChecked(true);
     choose(win->LectLitBtn, 0);
-    EXPECT_EQ(win->Label3->caption(), Module1::kOptMemoriesTitle());
+    EXPECT_EQ(win->Label3->caption(), Module1::kOptMemoriesTitle(QString()));
 }
 
 TEST_F(MainWinTest, ResetButtonReturnsTheMovedPagesToToday)
@@ -246,7 +247,7 @@ TEST_F(MainWinTest, LeavingTodayClearsTheDetailAndStopsTheClock)
     for (Label *line : { win->Label1, win->Label1bis })
         EXPECT_EQ(line->caption(), QStringLiteral("---"));
     for (Label *line : { win->Label2, win->Label2bis })
-        EXPECT_EQ(line->caption(), Module1::kClickReset());
+        EXPECT_EQ(line->caption(), Module1::kClickReset(QString()));
     EXPECT_FALSE(win->CanvasClr->isVisibleTo(win.get()));
     EXPECT_EQ(win->CanvasClr->mColor, QColor(Qt::white));
     EXPECT_EQ(win->TimerToday->mode(), Timer::Mode::Off);
@@ -284,7 +285,7 @@ TEST_F(MainWinTest, WelcomeAsksInTheInterfaceLanguageWithBanglaBelow)
         text = box->text();
         explanation = box->informativeText();
         for (QAbstractButton *button : box->buttons())
-            if (button->text() == Module1::kCancel())
+            if (button->text() == Module1::kCancel(QString()))
                 button->click();
     });
     win->setWelcome();
@@ -342,6 +343,7 @@ TEST_F(MainWinTest, CaptionsSwitchToBanglaAndBackToTheSameLayout)
     EXPECT_EQ(win->Label6->caption(), MainWinTexts::kGloria(bn));
     EXPECT_EQ(win->Label7->caption(), MainWinTexts::kCreed(bn) + QStringLiteral(" ") + MainWinTexts::kSequence(bn));
     EXPECT_EQ(win->resetBtn[1]->text(), Module1::kReset(bn));
+    EXPECT_NE(win->resetBtn[0]->text(), Module1::kReset(QString()));
     EXPECT_EQ(win->AutoManualBtn[1]->text(), MainWinTexts::kManual(bn));
     EXPECT_EQ(win->LectLitBtn[1]->text(), MainWinTexts::kLitHor(bn));
     EXPECT_NE(win->windowTitle(), QStringLiteral("Tamberlo"));
@@ -373,7 +375,7 @@ TEST_F(MainWinTest, CaptionsSwitchToBanglaAndBackToTheSameLayout)
 
 TEST_F(MainWinTest, CaptionsWithResetRefillPagesAndRenewTheClickNote)
 {
-    win->Label2->setCaption(Module1::kClickReset());
+    win->Label2->setCaption(Module1::kClickReset(QString()));
     win->Label2bis->setCaption(QStringLiteral("Vigil Mass"));
     win->inited = true;
     win->resetBtn[0]->setEnabled(true);
@@ -397,6 +399,11 @@ TEST_F(MainWinTest, ScreenshotOfTheOpenWindow)
     const QImage shot = win->grab().toImage();
     EXPECT_EQ(shot.width(), win->width());
     EXPECT_TRUE(shot.save(QStringLiteral("mainwin.png")));
+
+    Module1::pLanguage = true;
+    win->resetCaptions(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(win->grab().save(QStringLiteral("mainwin-bn.png")));
 }
 
 #include "mainwin_test.moc"
