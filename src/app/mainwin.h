@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin_texts_shim.h"
 #include "radioset.h"
 
 #include <QColor>
@@ -26,7 +27,7 @@ class bookCanvas;
 // The main window: the Mass and Office pages with their lists, pickers,
 // labels, Reset buttons, the reading-text pane and the timers that drive them.
 // Positions are in the content area's coordinates, in points.
-class MainWin : public QMainWindow
+class MainWin : public QMainWindow, public MainWinTexts
 {
     Q_OBJECT
 
@@ -130,8 +131,8 @@ public:
     void Event_Paint();
     void Event_Maximize();
     void Event_Restore();
+    // Live resizing and its end.
     void Event_Resizing();
-    void Event_Resized() { Event_Resizing(); }
 
     // ---- Pages, Reset buttons, Auto mode ----
     void LectLitBtn_Action(int index);

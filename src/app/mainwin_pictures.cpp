@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -24,18 +25,21 @@ void MainWin::Canvas7_Open()
     setLeft(Canvas7, Canvas7->x() - 3);
 }
 
+// A release counts only where the press still shows, that is with the pointer
+// inside: dragging off the picture cancels, as with a push button.
 void MainWin::Canvas6_MouseUp(int, int)
 {
-    Canvas6->mPressed = false;
+    const bool inside = std::exchange(Canvas6->mPressed, false);
     Canvas6->update();
-    QDesktopServices::openUrl(QUrl(bookStorePage));
+    if (inside)
+        QDesktopServices::openUrl(QUrl(bookStorePage));
 }
 
 void MainWin::Canvas7_MouseUp(int, int)
 {
-    Canvas7->mPressed = false;
+    const bool inside = std::exchange(Canvas7->mPressed, false);
     Canvas7->update();
     const QUrl page(Module1::kNortavelsiteSoft(QString()));
-    if (page.isValid() && !page.isEmpty())
+    if (inside && page.isValid() && !page.isEmpty())
         QDesktopServices::openUrl(page);
 }

@@ -2,6 +2,7 @@
 #include "app/picturebutton.h"
 #include "app/pictures.h"
 #include "mainwin_fixture.h"
+#include "text/module1texts.h"
 
 #include <QDesktopServices>
 #include <QTest>
@@ -87,10 +88,21 @@ TEST_F(PictureButtonTest, ReleaseOpensThePageInTheBrowser)
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     win->show();
     QTest::mouseClick(win->Canvas6, Qt::LeftButton, {}, QPoint(10, 10));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     EXPECT_FALSE(win->Canvas6->mPressed);
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.first().scheme(), QStringLiteral("https"));
+    QTest::mouseClick(win->Canvas7, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(catcher.opened.size(), 2);
+    EXPECT_EQ(catcher.opened.last(), QUrl(Module1::kNortavelsiteSoft(QString())));
+
+    // Dragged off before the release: nothing is opened.
+    QTest::mousePress(win->Canvas6, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(30, 10), win->Canvas6->mapToGlobal(QPointF(30, 10)), Qt::NoButton,
+        Qt::LeftButton, {});
+    QApplication::sendEvent(win->Canvas6, &drag);
+    QTest::mouseRelease(win->Canvas6, Qt::LeftButton, {}, QPoint(30, 10));
+    EXPECT_EQ(catcher.opened.size(), 2);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 #include "picturebutton_test.moc"
