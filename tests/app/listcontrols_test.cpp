@@ -73,6 +73,11 @@ TEST(ListBox, SelectingFromCodeRunsTheHandlerAlsoForTheSameRow)
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, row2.center());
     EXPECT_EQ(changes.count(), 4);
     EXPECT_EQ(box.listIndex(), 2);
+
+    // Emptying the list drops the selection without running the handler.
+    box.list().removeAllRows();
+    EXPECT_EQ(box.listIndex(), -1);
+    EXPECT_EQ(changes.count(), 4);
 }
 
 TEST(PopupMenu, ChoosingFromCodeRunsTheHandlerAndRowsShowOneAmpersand)
