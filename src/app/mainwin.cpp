@@ -5,12 +5,12 @@
 #include "fontsize.h"
 #include "label.h"
 #include "listbox.h"
-#include "mainwin_texts_shim.h"
 #include "module1options.h"
 #include "pagepanel.h"
 #include "picturebutton.h"
 #include "pictures.h"
 #include "popupmenu.h"
+#include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "timer.h"
 
@@ -29,19 +29,16 @@ constexpr int B = AnchorLayout::Bottom;
 // The page panel's place in the window; its pages share its coordinates.
 constexpr QRect pagePanelRect(-3, 51, 927, 218);
 
+// "System" and "SmallSystem": the interface font, and the same at the small
+// size the window's compact controls were laid out for.
 QFont systemFont(int points = 0)
 {
-    QFont f = QApplication::font();
-    if (points > 0)
-        f.setPointSize(points);
-    return f;
+    return sizedFont(QApplication::font(), points);
 }
 
 QFont smallSystemFont()
 {
-    QFont f = QApplication::font();
-    f.setPointSizeF(std::max(7.0, f.pointSizeF() * 0.85));
-    return f;
+    return sizedFont(QApplication::font(), 11);
 }
 
 QRadioButton *radio(QWidget *parent, const QString &caption, const QFont &font = systemFont())
@@ -81,7 +78,6 @@ MainWin::MainWin(QWidget *parent)
     // Properties whose initial value is not empty.
     theArray.clear();
     litYear.fill(false);
-    arrayPair.clear();
     forcingHour = -1;
 
     // Window settings. The menu bar, when there is one, is installed before this.
@@ -177,9 +173,9 @@ void MainWin::createControls()
 
     Canvas5 = canvas(m_content);
     place(Canvas5, { 300, 28, 320, 24 }, L | T);
-    LectLitBtn.add(radio(Canvas5, MainWinTexts::kMass()));
+    LectLitBtn.add(radio(Canvas5, MainWinTexts::kMass(QString())));
     place(LectLitBtn[0], { 393, 30, 64, 20 }, L | T, Canvas5);
-    LectLitBtn.add(radio(Canvas5, MainWinTexts::kLitHor()));
+    LectLitBtn.add(radio(Canvas5, MainWinTexts::kLitHor(QString())));
     place(LectLitBtn[1], { 463, 30, 70, 20 }, L | T, Canvas5);
 
     HoursLitMenu = popup(m_content, smallSystemFont());
@@ -199,7 +195,7 @@ void MainWin::createControls()
     sizeMenu = popup(m_content, smallSystemFont());
     place(sizeMenu, { 868, 253, 46, 20 }, T | R);
     fontMenu = popup(m_content, smallSystemFont());
-    fontMenu->setToolTip(MainWinTexts::kBanglaCommon());
+    fontMenu->setToolTip(MainWinTexts::kBanglaCommon(QString()));
     place(fontMenu, { 766, 253, 98, 20 }, T | R);
 
     bindHandlers();
@@ -224,20 +220,20 @@ void MainWin::createTopBarAndRubrics()
     place(Label3, { 220, 2, 480, 28 }, L | T | R);
     Label3->hide();
 
-    Label6 = label(m_content, MainWinTexts::kGloria(), smallSystemFont());
+    Label6 = label(m_content, MainWinTexts::kGloria(QString()), smallSystemFont());
     place(Label6, { 58, 31, 34, 20 }, L | T);
 
     CanvasClr = new ClrCanvas(m_content);
     place(CanvasClr, { 5, 33, 44, 16 }, L | T);
 
-    Label7 = label(m_content, MainWinTexts::kCreed(), smallSystemFont());
+    Label7 = label(m_content, MainWinTexts::kCreed(QString()), smallSystemFont());
     place(Label7, { 105, 31, 122, 20 }, L | T);
 
     Canvas2 = canvas(m_content);
     place(Canvas2, { -3, -3, 176, 26 }, L | T);
-    AutoManualBtn.add(radio(Canvas2, MainWinTexts::kAuto(), smallSystemFont()));
+    AutoManualBtn.add(radio(Canvas2, MainWinTexts::kAuto(QString()), smallSystemFont()));
     place(AutoManualBtn[0], { 3, 2, 64, 20 }, L | T, Canvas2);
-    AutoManualBtn.add(radio(Canvas2, MainWinTexts::kManual(), smallSystemFont()));
+    AutoManualBtn.add(radio(Canvas2, MainWinTexts::kManual(QString()), smallSystemFont()));
     place(AutoManualBtn[1], { 69, 2, 86, 20 }, L | T, Canvas2);
 }
 
@@ -297,8 +293,9 @@ void MainWin::createOfficePickers()
     place(evenOddMenu, { -216, 413, 112, 20 }, 0, Canvas4);
     LHmenu = popup(Canvas4);
     place(LHmenu, { -231, 363, 127, 20 }, 0, Canvas4);
-    const QString captions[] = { MainWinTexts::kLauds(), MainWinTexts::kLH(), MainWinTexts::kVespers(),
-        MainWinTexts::kReadingCapt(), MainWinTexts::kCompline(), MainWinTexts::kInvitat() };
+    const QString captions[] = { MainWinTexts::kLauds(QString()), MainWinTexts::kLH(QString()),
+        MainWinTexts::kVespers(QString()), MainWinTexts::kReadingCapt(QString()), MainWinTexts::kCompline(QString()),
+        MainWinTexts::kInvitat(QString()) };
     const QRect places[] = { { -287, 339, 86, 20 }, { -287, 364, 50, 20 }, { -287, 389, 86, 20 }, { -287, 414, 68, 20 },
         { -287, 439, 86, 20 }, { -287, 314, 117, 20 } };
     for (const QString &caption : captions)

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "mainwin_texts_shim.h"
 #include "radioset.h"
+#include "text/mainwinbible.h"
+#include "text/mainwinscript.h"
+#include "text/mainwintexts.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QList>
 #include <QMainWindow>
-#include <QPair>
 #include <QPixmap>
 #include <QStringList>
 #include <array>
@@ -27,7 +28,7 @@ class bookCanvas;
 // The main window: the Mass and Office pages with their lists, pickers,
 // labels, Reset buttons, the reading-text pane and the timers that drive them.
 // Positions are in the content area's coordinates, in points.
-class MainWin : public QMainWindow, public MainWinTexts
+class MainWin : public QMainWindow, public MainWinBible, public MainWinScript, public MainWinTexts
 {
     Q_OBJECT
 
@@ -51,8 +52,6 @@ public:
     std::array<bool, 12> litYear {};
     bool isViewSundayWeek = false;
     int gloriaLen = 0;
-    QList<QPair<QString, QString>> arrayPair;
-    bool bibleInited = false;
     QColor txtColor = QColor(QRgb(0x000000));
     QString pFontName;
     int officeidx = 0;
@@ -217,6 +216,7 @@ private:
     void runControlOpens();
     // Places a control given in window coordinates on parent (default: the content area).
     void place(QWidget *control, QRect windowRect, int anchors, QWidget *parent = nullptr);
+    void setRadioCaption(QRadioButton *button, const QString &caption, int designedWidth);
     // Reassigns a list's selected row so that its handler runs again.
     static void reselect(ListBox *list);
     // The date line of a page: "---" while its Reset button is enabled, else today's date.

@@ -4,8 +4,8 @@
 #include "label.h"
 #include "listbox.h"
 #include "mainwin.h"
-#include "mainwin_texts_shim.h"
 #include "module1options.h"
+#include "text/mainwintexts.h"
 #include "text/module1texts.h"
 
 #include <QApplication>
@@ -26,6 +26,14 @@ QString replaceFirst(const QString &text, const QString &from, const QString &to
 }
 
 } // namespace
+
+// Longer captions (Bangla) get the width they need, so that none is cut off;
+// the buttons have room on their canvases.
+void MainWin::setRadioCaption(QRadioButton *button, const QString &caption, int designedWidth)
+{
+    button->setText(caption);
+    button->resize(std::max(designedWidth, button->sizeHint().width()), button->height());
+}
 
 void MainWin::resetCaptions(bool reset)
 {
@@ -60,10 +68,10 @@ void MainWin::resetCaptions(bool reset)
         setFontSize(control, captionSize);
     setWindowTitle(bangla ? banglaTitle : QStringLiteral("Tamberlo"));
     setWidth(Label6, bangla ? static_cast<int>(gloriaLen + gloriaLen / 2.0 + 6) : gloriaLen);
-    AutoManualBtn[0]->setText(MainWinTexts::kAuto(here));
-    AutoManualBtn[1]->setText(MainWinTexts::kManual(here));
-    LectLitBtn[0]->setText(MainWinTexts::kMass(here));
-    LectLitBtn[1]->setText(MainWinTexts::kLitHor(here));
+    setRadioCaption(AutoManualBtn[0], MainWinTexts::kAuto(here), 64);
+    setRadioCaption(AutoManualBtn[1], MainWinTexts::kManual(here), 86);
+    setRadioCaption(LectLitBtn[0], MainWinTexts::kMass(here), 64);
+    setRadioCaption(LectLitBtn[1], MainWinTexts::kLitHor(here), 70);
     setFontSize(massBox, bangla ? 14 : 0);
     setFontSize(officeBox, bangla ? 14 : 0);
     massBox->setDefaultRowHeight(bangla ? 20 : -1);

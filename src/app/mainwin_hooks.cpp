@@ -8,10 +8,10 @@
 #include "label.h"
 #include "listbox.h"
 #include "mainwin.h"
-#include "mainwin_texts_shim.h"
 #include "module1options.h"
 #include "pagepanel.h"
 #include "popupmenu.h"
+#include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "timer.h"
 
@@ -169,11 +169,8 @@ void MainWin::sizeMenu_Change()
     if (sizeMenu->listIndex() < 0)
         return;
     const int size = sizeMenu->selectedText().toInt();
-    if (textFld->font().pointSize() != size) {
-        QFont f = textFld->font();
-        f.setPointSize(size);
-        textFld->setFont(f);
-    }
+    if (textFld->font().pixelSize() != size)
+        textFld->setFont(sizedFont(textFld->font(), size));
     reselect(massBox);
     reselect(officeBox);
 }

@@ -4,11 +4,11 @@
 #include "label.h"
 #include "listbox.h"
 #include "mainwin.h"
-#include "mainwin_texts_shim.h"
 #include "module1options.h"
 #include "pagepanel.h"
 #include "popupmenu.h"
 #include "text/datetext.h"
+#include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "timer.h"
 
@@ -173,7 +173,7 @@ void MainWin::setWelcome()
     QPushButton *options = dialog.addButton(Module1::prefsSettings, QMessageBox::AcceptRole);
     QPushButton *cancel = dialog.addButton(Module1::kCancel(QString()), QMessageBox::RejectRole);
     dialog.setDefaultButton(options);
-    dialog.setText(MainWinTexts::kWelcome() + MainWinTexts::kWelcome1());
+    dialog.setText(MainWinTexts::kWelcome(QString()) + MainWinTexts::kWelcome1(QString()));
     if (!Module1::banglaMode())
         dialog.setInformativeText(MainWinTexts::kWelcome1(QStringLiteral("bn")));
     dialog.exec();

@@ -1,7 +1,7 @@
 // The two picture buttons of the top bar.
 #include "mainwin.h"
-#include "mainwin_texts_shim.h"
 #include "picturebutton.h"
+#include "text/mainwintexts.h"
 #include "text/module1texts.h"
 
 #include <QDesktopServices>

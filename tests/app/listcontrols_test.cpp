@@ -3,6 +3,7 @@
 #include "app/listbox.h"
 #include "app/popupmenu.h"
 #include "app/radioset.h"
+#include "qtapp.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -48,6 +49,7 @@ TEST(ListModel, ColumnWidthsInPercentShareWhatIsLeft)
 
 TEST(ListBox, SelectingFromCodeRunsTheHandlerAlsoForTheSameRow)
 {
+    ensureApplication();
     ListBox box;
     box.list().setColumnCount(2);
     box.list().setColumnWidths(QStringLiteral("50%, 50%"));
@@ -82,6 +84,7 @@ TEST(ListBox, SelectingFromCodeRunsTheHandlerAlsoForTheSameRow)
 
 TEST(PopupMenu, ChoosingFromCodeRunsTheHandlerAndRowsShowOneAmpersand)
 {
+    ensureApplication();
     PopupMenu menu;
     menu.addRow(QStringLiteral("Advent"));
     menu.addRow(QStringLiteral("Feasts && Solemnities"));
@@ -104,6 +107,7 @@ TEST(PopupMenu, ChoosingFromCodeRunsTheHandlerAndRowsShowOneAmpersand)
 
 TEST(RadioSet, ChoosingRunsTheHandlerEachTimeAndLeavesOtherSetsAlone)
 {
+    ensureApplication();
     QWidget canvasA, canvasB;
     RadioSet a, b;
     for (int i = 0; i < 3; ++i)
@@ -132,6 +136,7 @@ TEST(RadioSet, ChoosingRunsTheHandlerEachTimeAndLeavesOtherSetsAlone)
 
 TEST(Label, ShowsTheLiteralAmpersandAndKeepsItsCaption)
 {
+    ensureApplication();
     Label label;
     label.setCaption(QStringLiteral("Feasts && Solemnities"));
     EXPECT_EQ(label.text(), QStringLiteral("Feasts & Solemnities"));

@@ -4,6 +4,7 @@
 #include "app/mainwin.h"
 #include "app/module1options.h"
 #include "calendar/clock.h"
+#include "qtapp.h"
 #include "text/script.h"
 
 #include <QApplication>
@@ -18,7 +19,10 @@ class MainWinTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Module1::fillDigitTables(); // done at start-up, before the window is made
+        ensureApplication();
+        // Done at start-up, before the window is made.
+        Module1::fillDigitTables();
+        Module1::pTxtSize = 11;
         m_savedPalette = QApplication::palette();
         setAppearance(false);
         win = std::make_unique<MainWin>();
@@ -35,6 +39,7 @@ protected:
         Module1::pClrList = false;
         Module1::pBanglaTxt = false;
         Module1::pMassLit = 0;
+        Module1::pTxtSize = 0;
     }
 
     static void setAppearance(bool dark)

@@ -2,12 +2,12 @@
 #include "app/fontsize.h"
 #include "app/label.h"
 #include "app/listbox.h"
-#include "app/mainwin_texts_shim.h"
 #include "app/pagepanel.h"
 #include "app/picturebutton.h"
 #include "app/popupmenu.h"
 #include "app/timer.h"
 #include "mainwin_fixture.h"
+#include "text/mainwintexts.h"
 #include "text/module1texts.h"
 
 #include <QMessageBox>
@@ -77,8 +77,8 @@ TEST_F(MainWinTest, ControlsStandWhereTheWindowPutsThem)
     EXPECT_FALSE(win->evenOddBtn[0]->isEnabled());
     EXPECT_TRUE(win->extraBox->isHidden());
     EXPECT_EQ(win->lectBtn[3]->text(), Module1::kOptMemoriesTitle(QString()));
-    EXPECT_EQ(win->HourBtn[3]->text(), MainWinTexts::kReadingCapt());
-    EXPECT_EQ(win->fontMenu->toolTip(), MainWinTexts::kBanglaCommon());
+    EXPECT_EQ(win->HourBtn[3]->text(), MainWinTexts::kReadingCapt(QString()));
+    EXPECT_EQ(win->fontMenu->toolTip(), MainWinTexts::kBanglaCommon(QString()));
 
     // After the Open handlers: titles and notices empty, Gloria italic.
     for (Label *l : { win->Label2, win->Label2bis, win->Label3, win->Label3bis })
@@ -330,7 +330,7 @@ TEST_F(MainWinTest, DateLinesAndTextPaneFollowTheAppearance)
 
 TEST_F(MainWinTest, CaptionsSwitchToBanglaAndBackToTheSameLayout)
 {
-    win->Label7->setCaption(MainWinTexts::kCreed() + QStringLiteral(" ") + MainWinTexts::kSequence());
+    win->Label7->setCaption(MainWinTexts::kCreed(QString()) + QStringLiteral(" ") + MainWinTexts::kSequence(QString()));
     win->resetCaptions(false);
     const QRect label7 = win->windowRect(win->Label7);
     EXPECT_EQ(win->Label6->width(), 34);
@@ -346,6 +346,9 @@ TEST_F(MainWinTest, CaptionsSwitchToBanglaAndBackToTheSameLayout)
     EXPECT_NE(win->resetBtn[0]->text(), Module1::kReset(QString()));
     EXPECT_EQ(win->AutoManualBtn[1]->text(), MainWinTexts::kManual(bn));
     EXPECT_EQ(win->LectLitBtn[1]->text(), MainWinTexts::kLitHor(bn));
+    for (QRadioButton *button :
+        { win->AutoManualBtn[0], win->AutoManualBtn[1], win->LectLitBtn[0], win->LectLitBtn[1] })
+        EXPECT_GE(button->width(), button->sizeHint().width()) << "caption cut off";
     EXPECT_NE(win->windowTitle(), QStringLiteral("Tamberlo"));
     EXPECT_EQ(win->Label6->width(), 57);
     EXPECT_EQ(win->windowRect(win->Label7).left(), 126);
@@ -366,11 +369,13 @@ TEST_F(MainWinTest, CaptionsSwitchToBanglaAndBackToTheSameLayout)
     EXPECT_EQ(win->windowTitle(), QStringLiteral("Tamberlo"));
     EXPECT_EQ(win->Label6->width(), 34);
     EXPECT_EQ(win->windowRect(win->Label7), label7);
-    EXPECT_EQ(win->Label7->caption(), MainWinTexts::kCreed() + QStringLiteral(" ") + MainWinTexts::kSequence());
+    EXPECT_EQ(win->Label7->caption(),
+        MainWinTexts::kCreed(QString()) + QStringLiteral(" ") + MainWinTexts::kSequence(QString()));
     EXPECT_EQ(fontSize(win->Label6), 0);
     EXPECT_EQ(fontSize(win->officeBox), 0);
     EXPECT_EQ(win->massBox->defaultRowHeight(), -1);
     EXPECT_EQ(win->HoursLitMenu->width(), 134);
+    EXPECT_EQ(win->LectLitBtn[1]->width(), 70);
 }
 
 TEST_F(MainWinTest, CaptionsWithResetRefillPagesAndRenewTheClickNote)

@@ -1,7 +1,7 @@
-#include "app/mainwin_texts_shim.h"
 #include "app/picturebutton.h"
 #include "app/pictures.h"
 #include "mainwin_fixture.h"
+#include "text/mainwintexts.h"
 #include "text/module1texts.h"
 
 #include <QDesktopServices>
@@ -10,6 +10,7 @@
 
 TEST(NSIconTemplateSetColor, KeepsTheTemplatesDarknessAsOpacity)
 {
+    ensureApplication();
     QImage pic(3, 1, QImage::Format_ARGB32);
     pic.setPixel(0, 0, qRgba(0, 0, 0, 0));
     pic.setPixel(1, 0, qRgba(0, 0, 0, 255));
@@ -26,6 +27,7 @@ TEST(NSIconTemplateSetColor, KeepsTheTemplatesDarknessAsOpacity)
 
 TEST(Pictures, EveryPictureHasItsThreeScales)
 {
+    ensureApplication();
     for (const char *name :
         { "appsWin", "bookWin", "calWin", "clockWin", "gearWin", "helpWin1", "updateWin", "app66win" }) {
         const QImage one = Pictures::scaleOne(QString::fromLatin1(name));
