@@ -1,7 +1,7 @@
 #include "mainwin.h"
 
 #include "anchorlayout.h"
-#include "clrcanvas.h"
+#include "detail/clrcanvas.h"
 #include "fontsize.h"
 #include "label.h"
 #include "listbox.h"

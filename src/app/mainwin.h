@@ -7,9 +7,9 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
-#include <QPixmap>
 #include <QStringList>
 #include <array>
 
@@ -45,7 +45,7 @@ public:
     bool isAuto = false;
     bool deleting = false;
     QStringList theArray;
-    QPixmap onlinePct;
+    QImage onlinePct;
     QString mLetterYear;
     bool noPrefs = false;
     QDateTime todayDate;

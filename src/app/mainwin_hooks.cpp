@@ -3,7 +3,8 @@
 // reading detail and the other windows. Each moves to its own file, with its
 // full behaviour, when that code is written.
 #include "calendar/clock.h"
-#include "clrcanvas.h"
+#include "detail/chipdisplay.h"
+#include "detail/clrcanvas.h"
 #include "fontsize.h"
 #include "label.h"
 #include "listbox.h"
@@ -152,10 +153,7 @@ void MainWin::officeBox_Change()
 
 void MainWin::clearCanvasRubrics()
 {
-    CanvasClr->mColor = QColor(QRgb(0xFFFFFF));
-    CanvasClr->hide();
-    Label6->hide();
-    Label7->hide();
+    ChipDisplay::clearCanvasRubrics(CanvasClr, Label6, Label7);
 }
 
 void MainWin::sizeMenu_Open()

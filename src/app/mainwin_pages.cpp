@@ -1,6 +1,6 @@
 // Switching between the Mass and Office pages, the Reset buttons and the
 // return to Auto mode.
-#include "clrcanvas.h"
+#include "detail/clrcanvas.h"
 #include "label.h"
 #include "listbox.h"
 #include "mainwin.h"

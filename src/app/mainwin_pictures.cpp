@@ -1,5 +1,6 @@
 // The two picture buttons of the top bar.
 #include "mainwin.h"
+#include "makersite.h"
 #include "picturebutton.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
@@ -11,7 +12,8 @@
 namespace {
 
 // The book store's page of the Bangla Bible whose text the program shows.
-const QString bookStorePage = QStringLiteral("https://www.nortavel.org/texts/corvinaBible.html");
+const QString bookStorePage
+    = QStringLiteral("https://") + Module1::makerHost + QStringLiteral("/texts/corvinaBible.html");
 
 } // namespace
 

@@ -1,4 +1,3 @@
-#include "app/clrcanvas.h"
 #include "app/fontsize.h"
 #include "app/label.h"
 #include "app/listbox.h"
@@ -6,6 +5,7 @@
 #include "app/picturebutton.h"
 #include "app/popupmenu.h"
 #include "app/timer.h"
+#include "detail/clrcanvas.h"
 #include "mainwin_fixture.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
@@ -249,7 +249,7 @@ TEST_F(MainWinTest, LeavingTodayClearsTheDetailAndStopsTheClock)
     for (Label *line : { win->Label2, win->Label2bis })
         EXPECT_EQ(line->caption(), Module1::kClickReset(QString()));
     EXPECT_FALSE(win->CanvasClr->isVisibleTo(win.get()));
-    EXPECT_EQ(win->CanvasClr->mColor, QColor(Qt::white));
+    EXPECT_EQ(win->CanvasClr->mColor(), QRgb(0xFFFFFF));
     EXPECT_EQ(win->TimerToday->mode(), Timer::Mode::Off);
     EXPECT_TRUE(win->textFld->toPlainText().isEmpty());
     EXPECT_TRUE(win->textFld->isHidden());
