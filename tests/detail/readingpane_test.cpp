@@ -168,7 +168,9 @@ TEST(ReadingPaneShow, AppendsAndShowsTheFirstLine)
     for (int v = 1; v <= 60; ++v)
         verses.append(QStringLiteral("[[%1]] verse").arg(v));
     ReadingPane::show(&pane, ReadingPane::compose(massInput({ "", verses.join(u'\n') })));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(pane.toPlainText().startsWith("First reading (Is 2:1-5)\n[1] verse\n[2] verse\n"));
+    EXPECT_GT(pane.verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(pane.verticalScrollBar()->value(), 0);
     EXPECT_TRUE(pane.textCursor().atEnd());
     EXPECT_TRUE(pane.updatesEnabled());
