@@ -1,5 +1,6 @@
 #include "faultyreport.h"
 
+#include "app/makersite.h"
 #include "app/module1options.h"
 #include "text/localization.h"
 #include "text/mainwintexts.h"

@@ -9,13 +9,6 @@
 
 class QWidget;
 
-namespace Module1 {
-
-// Where the reports of faulty references go.
-inline const QString reportAddress = QStringLiteral("kelvad@nortavel.org");
-
-} // namespace Module1
-
 class MainWinReportTexts
 {
 public:

@@ -1,3 +1,4 @@
+#include "app/makersite.h"
 #include "app/module1state.h"
 #include "app/qtapp.h"
 #include "detail/faultyreport.h"
