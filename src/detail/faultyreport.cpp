@@ -13,8 +13,8 @@
 QString MainWinReportTexts::kMailFailed(const QString &lang)
 {
     return Localization::lookup(QStringLiteral("mainWin.kMailFailed"),
-        QStringLiteral("The e-mail program could not be opened. Please write to %1.").arg(Module1::reportAddress),
-        lang);
+        QStringLiteral("The e-mail program could not be opened. Please write to %1."), lang)
+        .arg(Module1::reportAddress);
 }
 
 QUrl FaultyReport::mailUrl(const QString &listTitle, const QString &rowTitle, const QStringList &faultyRefs)
