@@ -4,6 +4,8 @@
 #include "mass/masstables.h"
 #include "text/mainwintexts.h"
 
+#include <QHash>
+
 namespace MassAutoFixture {
 
 namespace {
@@ -49,19 +51,25 @@ const QStringList &feastKeys()
 
 QStringList sundayListTitles(int season, const QDateTime &moment)
 {
+    const int month = moment.date().month();
+    const bool christmasRule = season == 1 && (month == 12 || month == 1);
+    static QHash<QString, QStringList> cache;
+    const QString key = QStringLiteral("%1 %2 %3").arg(season).arg(moment.date().year()).arg(christmasRule);
+    if (const auto cached = cache.constFind(key); cached != cache.constEnd())
+        return *cached;
+
     // The list letter of the year (the next year's in Advent); the Holy Family
     // of the Christmas list takes the next letter in December and January.
     const int year = moment.date().year() + (season == 0 ? 1 : 0);
     const QString letter = Module1::returnLetterYear(year);
     const QString mark = markOf(letter);
     QString holyFamilyMark = mark;
-    const int month = moment.date().month();
-    if (season == 1 && (month == 12 || month == 1))
+    if (christmasRule)
         holyFamilyMark = markOf(QString(QStringLiteral("BCA").at(QStringLiteral("ABC").indexOf(letter))));
 
     const QStringList entries = MassTables::seasonTable(season, 0).split(u'/');
     const QStringList titles = block(MainWinTexts::kSundayAll(QString()), season);
-    QStringList list;
+    QStringList &list = cache[key];
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString &entry = entries.at(i);
         const QString keep = entry.contains(QStringLiteral("পরিবার")) ? holyFamilyMark : mark;
@@ -79,7 +87,10 @@ QStringList weekdayListTitles(int season)
 
 QStringList weekdayListTags(int season)
 {
-    QStringList tags;
+    static QHash<int, QStringList> cache;
+    if (const auto cached = cache.constFind(season); cached != cache.constEnd())
+        return *cached;
+    QStringList &tags = cache[season];
     for (const QString &entry : MassTables::seasonTable(season, 1).split(u'/'))
         tags << entry.section(u'\n', 0, 0); // the stored title reads as no number
     if (season == 2) {
