@@ -81,4 +81,8 @@ public:
     // tags are weekTags, one per row: a week number on the Monday rows, a text
     // that reads as no number on the others.
     static MassTodayRow todaysWeekRow(int season, const QDateTime &d, const QStringList &weekTags);
+
+    // The caption of a notice, in Bangla while the Bangla interface is on;
+    // empty for none.
+    static QString noticeText(MassNotice notice);
 };

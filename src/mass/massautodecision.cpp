@@ -5,8 +5,6 @@
 #include "mass/massdays.h"
 #include "text/textutil.h"
 
-#include <optional>
-
 using namespace Module1;
 using namespace MassDays;
 

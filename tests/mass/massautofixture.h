@@ -45,6 +45,7 @@ protected:
         Module1::pPriest = false;
         Module1::pMemoryOpt = false;
         Module1::pOptMemories.clear();
+        Module1::pLanguage = false;
         Module1::pPonjika.clear();
     }
 };

@@ -1,6 +1,7 @@
 #include "calendar/mainwincalendar.h"
 #include "mass/mainwinmassauto.h"
 #include "massautofixture.h"
+#include "text/module1texts.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,24 @@ TEST_F(TodaysRow, SolemnitiesOnWeekdaysMoveToTheFeastsList)
     EXPECT_EQ(weekRow(0, "2024-12-09 10:00"), conception);
     EXPECT_EQ(feastsListTitles(at("2025-12-08 10:00")).value(kConceptionFeastRow),
         QStringLiteral("8 December - Immaculate Conception, Solemnity"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TodaysRow, NoticesAreTheLocalisedCaptions)
+{
+    EXPECT_EQ(MainWinMassAuto::noticeText(MassNotice::None), QString());
+    EXPECT_EQ(MainWinMassAuto::noticeText(MassNotice::Vigil), QStringLiteral("Vigil Evening Mass"));
+    EXPECT_EQ(MainWinMassAuto::noticeText(MassNotice::SolemnityMoved),
+        QStringLiteral("This year this Solemnity is celebrated on this date."));
+    EXPECT_TRUE(MainWinMassAuto::noticeText(MassNotice::PaschalVigil).startsWith(QStringLiteral("Paschal Vigil")));
+
+    Module1::pLanguage = true;
+    const QString bangla = MainWinMassAuto::noticeText(MassNotice::Vigil);
+    EXPECT_EQ(bangla, Module1::kVespertine(QStringLiteral("bn")));
+    EXPECT_NE(bangla, QStringLiteral("Vigil Evening Mass"));
 }
 
 } // namespace
