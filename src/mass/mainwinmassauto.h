@@ -64,10 +64,12 @@ inline constexpr int kConceptionFeastRow = 42;
 class MainWinMassAuto
 {
 public:
-    // The list kind, season and cycles for moment now. feastKeys are the date
-    // keys of the feasts table entries in table order ("25.1.", "6.8.A", "!!!" …),
-    // the same in both variants of the table.
-    static MassAutoDecision decideMassAuto(const QDateTime &now, const QStringList &feastKeys,
+    // The date keys of the feasts table entries in table order ("25.1.",
+    // "6.8.A", "!!!" …), from the variant the options choose.
+    static QStringList feastsTableKeys();
+
+    // The list kind, season and cycles for moment now.
+    static MassAutoDecision decideMassAuto(const QDateTime &now, const QStringList &feastKeys = feastsTableKeys(),
         const Module1::MemorialIndex &memorials = Module1::massMemorialIndex());
 
     // The number n in start..count whose Saturday, anchor + 7·(n - start) days

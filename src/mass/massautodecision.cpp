@@ -3,6 +3,8 @@
 #include "calendar/sundaycycle.h"
 #include "mass/mainwinmassauto.h"
 #include "mass/massdays.h"
+#include "mass/massfeasttables.h"
+#include "text/readingtable.h"
 #include "text/textutil.h"
 
 using namespace Module1;
@@ -176,6 +178,15 @@ MassAutoDecision decided(const Today &today, int listKind, int season)
 }
 
 } // namespace
+
+QStringList MainWinMassAuto::feastsTableKeys()
+{
+    const QString table = pMemoryOpt ? MassFeastTables::feastsTablePartial() : MassFeastTables::feastsTableFull();
+    QStringList keys;
+    for (const QString &entry : ReadingTable::entries(table))
+        keys << ReadingTable::keyOf(ReadingTable::lines(entry).value(0));
+    return keys;
+}
 
 MassAutoDecision MainWinMassAuto::decideMassAuto(
     const QDateTime &now, const QStringList &feastKeys, const MemorialIndex &memorials)

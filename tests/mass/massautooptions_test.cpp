@@ -57,7 +57,7 @@ TEST_P(WithOptions, GiveListSeasonCycleRowAndNotice)
     const Case &c = GetParam();
     set(c.option);
     const QDateTime now = at(c.moment);
-    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(now, feastKeys());
+    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(now);
     EXPECT_EQ(decision.listKind, c.listKind);
     EXPECT_EQ(decision.season, c.season);
     EXPECT_EQ(decision.cycle, QString::fromLatin1(c.cycle));

@@ -132,3 +132,14 @@ TEST_F(TodaysRow, NoticesAreTheLocalisedCaptions)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TodaysRow, FeastsTableKeysAreTheScannedKeysInBothVariants)
+{
+    EXPECT_EQ(MainWinMassAuto::feastsTableKeys(), feastKeys());
+    Module1::pMemoryOpt = true;
+    EXPECT_EQ(MainWinMassAuto::feastsTableKeys(), feastKeys());
+}
+
+} // namespace
