@@ -88,6 +88,9 @@ TEST_F(LeftOpen, ShowsWhatAFreshStartShows)
         { "2035-03-17 00:00", "2035-03-17 23:59", 2 },
         // The vigil of Corpus Christi at 16:00, Corpus Christi at midnight (same row, no notice).
         { "2025-06-18 00:00", "2025-06-19 12:00", 2 },
+        // An ordinary Tuesday keeps its row all day; a Saturday passes to the Sunday at 16:00.
+        { "2025-07-08 00:00", "2025-07-08 23:55", 0 },
+        { "2025-07-12 00:00", "2025-07-12 23:55", 1 },
         // 16:00 vigil of Mary Mother of God, then the new year's anchors.
         { "2025-12-31 00:00", "2026-01-01 12:00", 2 },
     };
