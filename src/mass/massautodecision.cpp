@@ -17,7 +17,6 @@ struct Today
 {
     QDateTime now;
     QDate date;
-    int hour;
     bool evening;
     bool sunday;
     bool saturdayEvening;
@@ -25,7 +24,6 @@ struct Today
     explicit Today(const QDateTime &moment)
         : now(moment)
         , date(moment.date())
-        , hour(moment.time().hour())
         , evening(isEvening(moment))
         , sunday(weekday(date) == Sunday)
         , saturdayEvening(weekday(date) == Saturday && isEvening(moment))
