@@ -14,7 +14,7 @@ void ListModel::setColumnCount(int count)
     beginResetModel();
     m_columns = count;
     for (Row &row : m_rows)
-        row.cells.resize(m_columns);
+        row.cells.resize(std::max(m_columns, KeptColumns));
     endResetModel();
 }
 
@@ -66,7 +66,7 @@ void ListModel::addRow(const QStringList &cells)
     const int at = rowCount();
     beginInsertRows({}, at, at);
     Row row;
-    row.cells.resize(m_columns);
+    row.cells.resize(std::max(m_columns, KeptColumns));
     for (int i = 0; i < m_columns && i < cells.size(); ++i)
         row.cells[i].text = cells.at(i);
     m_rows.push_back(std::move(row));
@@ -83,7 +83,7 @@ void ListModel::removeAllRows()
 
 const ListModel::Cell *ListModel::cellAt(int row, int column) const
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns)
+    if (row < 0 || row >= rowCount() || column < 0 || column >= int(m_rows[row].cells.size()))
         return nullptr;
     return &m_rows[row].cells[column];
 }
@@ -103,7 +103,8 @@ void ListModel::setCell(int row, int column, const QString &text)
 {
     if (Cell *c = cellAt(row, column)) {
         c->text = text;
-        emit dataChanged(index(row, column), index(row, column));
+        if (column < m_columns)
+            emit dataChanged(index(row, column), index(row, column));
     }
 }
 
@@ -137,7 +138,7 @@ void ListModel::setListIndex(int row)
 
 QVariant ListModel::data(const QModelIndex &index, int role) const
 {
-    const Cell *c = cellAt(index.row(), index.column());
+    const Cell *c = index.column() < m_columns ? cellAt(index.row(), index.column()) : nullptr;
     if (!c)
         return {};
     if (role == Qt::DisplayRole)

@@ -36,6 +36,10 @@ public:
     void addRow(const QStringList &cells);
     void removeAllRows();
 
+    // Every row keeps at least this many cells; those beyond the shown
+    // columns hold per-row data that is never displayed.
+    static constexpr int KeptColumns = 8;
+
     // Checked access: out-of-range cells read as empty and ignore writes.
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString &text);

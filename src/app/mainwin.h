@@ -189,7 +189,19 @@ public:
     void HoursLitMenu_Change();
     void ResetAuto();
     void ResetAutoLit();
+    // ---- Mass lists ----
     void setMainMenu();
+    void SetHeaders(int kind);
+    void SetTideTags(int kind);
+    void populateSaints();
+    void populateMemories();
+    void fillExtraBox(const QDateTime &d);
+    // A View-menu pick of a whole Mass list, codes 0 to 11.
+    void setLitYear(int code);
+    void returnColor(int season);
+    // Today's row in the Sunday or weekday list just built; d absent: now.
+    void returnDateSunday(int season);
+    void returnDateWeek(int season, ListBox *box, const QDateTime &d = {});
     void setMainMenuLit();
     void setHourLitMenu();
     void clearCanvasRubrics();

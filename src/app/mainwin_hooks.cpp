@@ -201,33 +201,6 @@ void MainWin::fontMenu_Change()
     reselect(officeBox);
 }
 
-// ---- Mass pickers ----
-
-void MainWin::PopupMenu1_Open()
-{ }
-void MainWin::Canvas1_Open()
-{ }
-void MainWin::evenOddBtn_Open(int)
-{ }
-
-void MainWin::lectBtn_Open(int index)
-{
-    if (index == 3)
-        lectBtn[3]->setText(Module1::kOptMemoriesTitle(lang()));
-}
-
-void MainWin::setMainMenu()
-{ }
-
-void MainWin::PopupMenu1_Change()
-{ }
-
-void MainWin::lectBtn_Action(int)
-{ }
-
-void MainWin::evenOddBtn_Action(int)
-{ }
-
 // ---- Office pickers ----
 
 void MainWin::LitPopupMenu1_Open()

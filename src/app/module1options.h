@@ -45,6 +45,10 @@ inline int pHelpLeft = 0;
 inline int pSimulTop = 0;
 inline int pSimulLeft = 0;
 
+// The season of the last Mass season list built; the season picker returns
+// to it when its rows are refilled.
+inline int lectIdx = 0;
+
 // Screen index found by the last window placement; not saved.
 inline int pScreen = 0;
 

@@ -76,7 +76,7 @@ TEST_F(MainWinTest, ControlsStandWhereTheWindowPutsThem)
     EXPECT_TRUE(win->lectBtn[2]->isHidden());
     EXPECT_FALSE(win->evenOddBtn[0]->isEnabled());
     EXPECT_TRUE(win->extraBox->isHidden());
-    EXPECT_EQ(win->lectBtn[3]->text(), Module1::kOptMemoriesTitle(QString()));
+    EXPECT_EQ(win->lectBtn[3]->text(), QStringLiteral("Opt Memories"));
     EXPECT_EQ(win->HourBtn[3]->text(), MainWinTexts::kReadingCapt(QString()));
     EXPECT_EQ(win->fontMenu->toolTip(), MainWinTexts::kBanglaCommon(QString()));
 

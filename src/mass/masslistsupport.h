@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+
+class ListModel;
+
+// Small text helpers shared by the Mass list builders.
+namespace MassLists {
+
+inline QString languageCode(bool bangla)
+{
+    return bangla ? QStringLiteral("bn") : QString();
+}
+
+// Case-insensitive: does text hold one of the words?
+bool containsAny(const QString &text, std::initializer_list<QString> words);
+
+// A table's entries (split at "/") and an entry's lines, line ends unified.
+QStringList entriesOf(const QString &table);
+QStringList linesOf(const QString &entry);
+
+// Block `index` of a title list whose blocks are separated by "*", split into lines.
+QStringList titleBlock(const QString &titleList, int index);
+
+// The Bangla cycle mark of a letter ("A" → "—ক"); "" for no letter.
+QString cycleMark(const QString &letter);
+bool hasCycleMark(const QString &text);
+
+// Removes the first exact occurrence of part.
+QString removeFirst(const QString &text, const QString &part);
+
+// The cycle letter of an English or Italian title: the blank and letter after
+// the name, followed by a comma or the end (" B" in "Holy Family B, Feast");
+// its position, or -1.
+qsizetype titleCycleLetterAt(const QString &title);
+QString titleCycleLetter(const QString &title);
+
+// A day and month in a year; invalid when there is no such day.
+QDate dayInYear(int year, const QString &dayField, const QString &monthField);
+
+// The column-0 cell tags of a list as text, one per row.
+QStringList columnTags(const ListModel &list, int column);
+
+} // namespace MassLists
