@@ -63,8 +63,8 @@ void MainWin::lectBtn_Open(int index)
 {
     if (Module1::banglaMode()) {
         const QString bn = QStringLiteral("bn");
-        const QString captions[] = { Module1::kSundays(bn), Module1::kWeeks(bn), Module1::kSaints(bn),
-            Module1::kOptMemoriesTitle(bn) };
+        const QString captions[]
+            = { Module1::kSundays(bn), Module1::kWeeks(bn), Module1::kSaints(bn), Module1::kOptMemoriesTitle(bn) };
         if (index >= 0 && index < 4)
             lectBtn[index]->setText(captions[index]);
         return;
@@ -241,8 +241,7 @@ void MainWin::returnDateSunday(int season)
 void MainWin::returnDateWeek(int season, ListBox *box, const QDateTime &d)
 {
     const QDateTime moment = d.isValid() ? d : Clock::instance().now();
-    showTodayRow(
-        *this, box, MainWinMassAuto::todaysWeekRow(season, moment, MassLists::columnTags(box->list(), 0)));
+    showTodayRow(*this, box, MainWinMassAuto::todaysWeekRow(season, moment, MassLists::columnTags(box->list(), 0)));
 }
 
 void MainWin::fillExtraBox(const QDateTime &d)

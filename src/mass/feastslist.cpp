@@ -4,9 +4,9 @@
 #include "calendar/sundaycycle.h"
 #include "calendar/yearanchors.h"
 #include "mass/massdays.h"
+#include "mass/massfeasttables.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
-#include "mass/massfeasttables.h"
 #include "text/mainwintexts.h"
 #include "text/textutil.h"
 
@@ -64,7 +64,7 @@ bool impeded(const QDate &date, const QString &line0)
 bool withoutLinkMark(const QString &line0)
 {
     return containsAny(line0,
-        { u"26.1."_s, u"11.6"_s, u"পূর্বদিন"_s, u"29.7"_s, u"29.8"_s, u"15.9"_s, u"2.10"_s, u"(২য়)"_s, u"(৩য়)"_s });
+        { u"26.1."_s, u"11.6"_s, u"পূর্বদিন"_s, u"29.7"_s, u"29.8"_s, u"15.9"_s, u"2.10"_s, u"(২য়)"_s, u"(৩য়)"_s });
 }
 
 // The weekday readings of a memorial's date: columns 1 to 3 of its row.

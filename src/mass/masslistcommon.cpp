@@ -1,6 +1,6 @@
 #include "app/listmodel.h"
-#include "mass/masslistsupport.h"
 #include "mass/masslists.h"
+#include "mass/masslistsupport.h"
 #include "text/biblereference.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"

@@ -32,7 +32,8 @@ QString shownReference(const QString &line, bool bangla);
 
 // The Sunday list of a season from its Sunday table, with its first heading.
 // webTitles gets one title per row. Returns the list letter (" A").
-QString buildSundayList(ListModel &list, int season, const QString &table, const BuildContext &ctx, QStringList &webTitles);
+QString buildSundayList(
+    ListModel &list, int season, const QString &table, const BuildContext &ctx, QStringList &webTitles);
 
 // The weekday list of a season from its weekday table; Ordinary Time shows
 // year I when oddYearChosen. Sets the first heading and the week tags.

@@ -1,9 +1,9 @@
 #include "app/listmodel.h"
 #include "calendar/mainwincalendar.h"
 #include "mass/massdays.h"
+#include "mass/massfeasttables.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
-#include "mass/massfeasttables.h"
 #include "text/module1texts.h"
 #include "text/textutil.h"
 

@@ -34,7 +34,7 @@ bool hasUnlettered(int season, const QString &banglaTitle, bool showAll)
 {
     switch (season) {
     case 1:
-        return containsAny(banglaTitle, { u"মধ্যরাত্রি"_s, u" দিন"_s, u"ঈশ্বরজননী"_s, u"আত্মপ্রকাশ"_s, u"২য় রবিবার"_s })
+        return containsAny(banglaTitle, { u"মধ্যরাত্রি"_s, u" দিন"_s, u"ঈশ্বরজননী"_s, u"আত্মপ্রকাশ"_s, u"২য় রবিবার"_s })
             || (!showAll && banglaTitle.contains(u"পরিবার"_s));
     case 2:
         return containsAny(banglaTitle, { u"বুধবার"_s, u"সন্ধ্যা"_s, u"শুক্রবার"_s });
@@ -55,7 +55,8 @@ QString withoutLetter(const QString &title, const QString &letter)
 
 } // namespace
 
-QString buildSundayList(ListModel &list, int season, const QString &table, const BuildContext &ctx, QStringList &webTitles)
+QString buildSundayList(
+    ListModel &list, int season, const QString &table, const BuildContext &ctx, QStringList &webTitles)
 {
     list.setColumnWidths(u"20%"_s);
     const int year = ctx.now.date().year() + (season == 0 ? 1 : 0);

@@ -29,8 +29,8 @@ void addWeekdayRows(ListModel &list, int season, const QString &table, bool bang
         QStringList lines = linesOf(entries.at(i));
         if (season == OrdinaryTime && lines.size() > 4)
             lines.remove(yearOne ? 3 : 1, 2);
-        const QString title = bangla ? shownReference(lines.value(0), true)
-                                     : TextUtil::replaceFirst(titles.value(i), u" 0:"_s, u" "_s);
+        const QString title
+            = bangla ? shownReference(lines.value(0), true) : TextUtil::replaceFirst(titles.value(i), u" 0:"_s, u" "_s);
         list.addRow({ title });
         const int r = list.rowCount() - 1;
         for (int c = 1; c <= 3; ++c) {
