@@ -1,0 +1,208 @@
+#include "app/label.h"
+#include "app/listbox.h"
+#include "app/pagepanel.h"
+#include "app/popupmenu.h"
+#include "app/timer.h"
+#include "calendar/yearanchors.h"
+#include "detail/clrcanvas.h"
+#include "mainwin_fixture.h"
+#include "text/books.h"
+#include "text/module1texts.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The Mass page's pickers driving the real window on a fixed clock
+// (Tuesday of the 3rd week of Lent 2026, year A).
+class MassPickersTest : public MainWinTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWinTest::SetUp();
+        Module1::fillBookTables();
+        m_lectIdx = Module1::lectIdx;
+        Module1::pPonjika.clear();
+    }
+    void TearDown() override
+    {
+        Module1::lectIdx = m_lectIdx;
+        Module1::pMemoryOpt = false;
+        Module1::pPonjika.clear();
+        MainWinTest::TearDown();
+    }
+
+    ListModel &list() { return win->massBox->list(); }
+
+    // The state Auto mode leaves before it raises the guard.
+    void pickSeason(int season)
+    {
+        win->inited = false;
+        win->PopupMenu1->setListIndex(season);
+        win->inited = true;
+    }
+
+private:
+    int m_lectIdx = 0;
+};
+
+TEST_F(MassPickersTest, KindButtonsBuildTheSeasonShown)
+{
+    pickSeason(2);
+    choose(win->lectBtn, 0);
+    EXPECT_EQ(list().rowCount(), 10);
+    EXPECT_EQ(list().heading(), u"Day (Year A)\tFirst reading\tPsalm\tSecond reading\tGospel"_s);
+    EXPECT_EQ(win->mLetterYear, u" A"_s);
+    EXPECT_EQ(win->theArray.size(), 10);
+    EXPECT_EQ(list().listIndex(), -1);
+    EXPECT_EQ(win->Label3->caption(), u"Lent"_s);
+    EXPECT_EQ(Module1::lectIdx, 2);
+    EXPECT_FALSE(win->evenOddBtn[0]->isEnabled());
+
+    choose(win->lectBtn, 1);
+    EXPECT_EQ(list().rowCount(), 39);
+    EXPECT_EQ(list().heading(), u"Day\tFirst reading\tPsalm\tGospel"_s);
+    EXPECT_TRUE(win->theArray.isEmpty());
+    EXPECT_FALSE(win->evenOddBtn[0]->isEnabled());
+
+    win->PopupMenu1->setListIndex(4);
+    EXPECT_EQ(list().rowCount(), 204);
+    EXPECT_TRUE(win->evenOddBtn[0]->isEnabled());
+    EXPECT_TRUE(win->evenOddBtn[1]->isEnabled());
+
+    // The same kind again rebuilds.
+    list().removeAllRows();
+    choose(win->lectBtn, 1);
+    EXPECT_EQ(list().rowCount(), 204);
+}
+
+TEST_F(MassPickersTest, YearButtonsRebuildAndKeepTheRow)
+{
+    pickSeason(4);
+    choose(win->evenOddBtn, 0);
+    choose(win->lectBtn, 1);
+    EXPECT_EQ(list().cellTag(0, 1).toString(), u"হিব্রু*১:১-৬"_s);
+    selectRow(win->massBox, 5);
+    choose(win->evenOddBtn, 1);
+    EXPECT_EQ(list().cellTag(0, 1).toString(), u"১ শামু*১:১-৮"_s);
+    EXPECT_EQ(list().listIndex(), 5);
+
+    // With the guard down nothing is rebuilt.
+    win->inited = false;
+    choose(win->evenOddBtn, 0);
+    EXPECT_EQ(list().cellTag(0, 1).toString(), u"১ শামু*১:১-৮"_s);
+}
+
+TEST_F(MassPickersTest, NoSeasonOrGuardDownBuildsNothing)
+{
+    win->inited = true;
+    win->PopupMenu1->setListIndex(-1);
+    choose(win->lectBtn, 0);
+    EXPECT_EQ(list().rowCount(), 0);
+
+    win->inited = false;
+    win->PopupMenu1->setListIndex(3);
+    choose(win->lectBtn, 0);
+    EXPECT_EQ(list().rowCount(), 0);
+    EXPECT_EQ(win->PopupMenu1->rowTag(3).toString().split(u'/').size(), 29);
+}
+
+TEST_F(MassPickersTest, AutoModeSelectsTodaysWeekday)
+{
+    pickSeason(2);
+    win->isAuto = true;
+    choose(win->lectBtn, 1);
+    EXPECT_EQ(list().listIndex(), 17); // Tuesday of the 3rd week, after its optional row
+    EXPECT_EQ(list().cell(17, 0), u"3rd Week - Tuesday"_s);
+    EXPECT_FALSE(win->isAuto);
+    EXPECT_EQ(win->Label1->caption(), win->dateText(win->todayDate));
+}
+
+TEST_F(MassPickersTest, AutoModeSelectsTodaysFeastAndMemorial)
+{
+    clock.setNow(QDateTime(QDate(2026, 1, 25), QTime(10, 0)));
+    pickSeason(0);
+    win->isAuto = true;
+    choose(win->lectBtn, 2);
+    ASSERT_GE(list().listIndex(), 0);
+    EXPECT_EQ(list().cellTag(list().listIndex(), 0).toString(), u"25.1."_s);
+    EXPECT_FALSE(win->isAuto);
+    EXPECT_FALSE(win->PopupMenu1->isEnabled());
+    EXPECT_EQ(win->Label3->caption(), Module1::kSaints(QString()));
+    EXPECT_EQ(win->Label1->caption(), win->dateText(clock.now()));
+    EXPECT_EQ(win->todayDate, clock.now());
+    EXPECT_EQ(win->mLetterYear, u"A"_s);
+
+    clock.setNow(QDateTime(QDate(2026, 5, 25), QTime(18, 0)));
+    win->isAuto = true;
+    choose(win->lectBtn, 3);
+    EXPECT_EQ(list().rowCount(), 182);
+    EXPECT_EQ(list().listIndex(), 58);
+    EXPECT_FALSE(win->isAuto);
+    EXPECT_TRUE(win->theArray.isEmpty());
+    EXPECT_FALSE(win->evenOddBtn[0]->isEnabled());
+}
+
+TEST_F(MassPickersTest, ViewPickFromTheOfficePage)
+{
+    win->PagePanel1->setSelectedPanelIndex(1);
+    Module1::lectIdx = 1;
+    win->setLitYear(5);
+    EXPECT_EQ(win->PagePanel1->selectedPanelIndex(), 0);
+    for (int code = 0; code < 12; ++code)
+        EXPECT_EQ(win->litYear[code], code == 5);
+    EXPECT_TRUE(win->isViewSundayWeek);
+    EXPECT_EQ(list().rowCount(), 39);
+    EXPECT_EQ(Module1::lectIdx, 2);
+    EXPECT_FALSE(win->LectLitBtn[0]->isEnabled());
+    EXPECT_FALSE(win->AutoManualBtn[1]->isEnabled());
+    EXPECT_TRUE(win->resetBtn[0]->isEnabled());
+    EXPECT_TRUE(win->resetBtn[1]->isEnabled());
+    EXPECT_TRUE(win->HoursLitMenu->isHidden());
+    EXPECT_EQ(win->Label1->caption(), u"---"_s);
+    EXPECT_EQ(win->TimerToday->mode(), Timer::Mode::Off);
+    EXPECT_EQ(win->windowRect(win->Label3bis).left(), -2000);
+
+    // Sundays of Lent after the weekdays: every cycle.
+    win->setLitYear(4);
+    EXPECT_EQ(list().rowCount(), 22);
+    EXPECT_EQ(list().cell(1, 0), u"1st Week - Sunday A"_s);
+
+    // Feasts: the whole list, nothing marked, the picker disabled on row 0.
+    win->setLitYear(10);
+    EXPECT_EQ(list().rowCount(), 50);
+    for (int r = 0; r < 50; ++r)
+        EXPECT_FALSE(list().rowTag(r).isValid());
+    EXPECT_FALSE(win->PopupMenu1->isEnabled());
+    EXPECT_EQ(win->PopupMenu1->listIndex(), 0);
+    EXPECT_EQ(Module1::lectIdx, 2);
+    EXPECT_TRUE(win->CanvasClr->isHidden());
+
+    win->setLitYear(11);
+    EXPECT_EQ(list().rowCount(), 182);
+    EXPECT_TRUE(win->litYear[11]);
+    EXPECT_FALSE(win->litYear[10]);
+}
+
+TEST_F(MassPickersTest, LanguageSwitchRefillsThePickerWithoutTables)
+{
+    win->setLitYear(10);
+    Module1::pLanguage = true;
+    win->setMainMenu();
+    EXPECT_EQ(win->PopupMenu1->rowText(0), Module1::kTides(u"bn"_s).section(u'*', 0, 0));
+    EXPECT_FALSE(win->PopupMenu1->rowTag(0).isValid());
+    EXPECT_EQ(list().rowCount(), 0);
+
+    // The pick repeated in Bangla.
+    win->setLitYear(0);
+    ASSERT_EQ(list().rowCount(), 12);
+    EXPECT_EQ(list().cell(0, 0), u"১ম সপ্তাহ -  রবিবার—ক"_s);
+    EXPECT_EQ(list().cell(0, 4), u"মথি ২৪:৩৭-৪৪"_s);
+    EXPECT_EQ(list().heading().section(u'\t', 1, 1), Module1::kReadingFirst(u"bn"_s));
+}
+
+} // namespace
