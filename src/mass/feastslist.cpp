@@ -74,12 +74,11 @@ struct WeekdayReadings
     QString first, psalm, gospel;
 };
 
-WeekdayReadings weekdayReadings(ListModel &extra, const QDate &date, const QDateTime &now, bool bangla)
+WeekdayReadings weekdayReadings(WeekdayLookup &lookup, const ListModel &extra, const QDate &date, const QDateTime &now)
 {
     if (!date.isValid())
         return {};
-    fillWeekdayListForDate(extra, QDateTime(date, now.time()), bangla);
-    const int row = extra.listIndex();
+    const int row = lookup.rowOf(QDateTime(date, now.time()));
     if (row < 0)
         return {};
     return { true, extra.cellTag(row, 1).toString(), extra.cellTag(row, 2).toString(),
@@ -99,6 +98,7 @@ QString buildFeastsList(ListModel &list, ListModel &extra, const BuildContext &c
 
     const QStringList entries = entriesOf(feastsTable());
     const QStringList titles = feastsTitles();
+    WeekdayLookup lookup(extra, ctx.bangla);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         QStringList lines = linesOf(entries.at(i));
         while (lines.size() < 5)
@@ -134,13 +134,13 @@ QString buildFeastsList(ListModel &list, ListModel &extra, const BuildContext &c
         }
 
         if (lines.at(1).isEmpty() || lines.at(2).isEmpty()) {
-            const WeekdayReadings weekday = weekdayReadings(extra, date, ctx.now, ctx.bangla);
+            const WeekdayReadings weekday = weekdayReadings(lookup, extra, date, ctx.now);
             if (weekday.found) {
                 lines[1] = weekday.first;
                 lines[2] = weekday.psalm;
             }
         } else if (lines.at(4).isEmpty()) {
-            const WeekdayReadings weekday = weekdayReadings(extra, date, ctx.now, ctx.bangla);
+            const WeekdayReadings weekday = weekdayReadings(lookup, extra, date, ctx.now);
             if (weekday.found)
                 lines[4] = weekday.gospel;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -43,5 +44,22 @@ QDate dayInYear(int year, const QString &dayField, const QString &monthField);
 
 // The column-0 cell tags of a list as text, one per row.
 QStringList columnTags(const ListModel &list, int column);
+
+// Looks the weekday readings of several dates of one year up in one list,
+// which is filled again only when a date needs the other season's table; it
+// ends holding what filling it for the last date would give.
+class WeekdayLookup
+{
+public:
+    WeekdayLookup(ListModel &list, bool bangla);
+    // Fills or reselects the list for d; its selected row, -1 for none.
+    int rowOf(const QDateTime &d);
+
+private:
+    ListModel &m_list;
+    bool m_bangla;
+    int m_season = -1;
+    int m_year = 0;
+};
 
 } // namespace MassLists

@@ -77,23 +77,54 @@ void buildWeekdayList(ListModel &list, int season, const QString &table, const B
     setWeekTags(list, season);
 }
 
-void fillWeekdayListForDate(ListModel &list, const QDateTime &d, bool bangla)
+namespace {
+
+// The weekday table a date's readings are looked up in: Easter Time from
+// Easter Sunday to Pentecost, Ordinary Time on every other day.
+int lookupSeason(const QDateTime &d)
 {
     MassDays::ensureAnchors(d);
     const int year = d.date().year();
     const QDate easter = Module1::anchorDate(Module1::EasterAnchor, year);
     const QDate pentecost = Module1::anchorDate(Module1::PentecostAnchor, year);
-    const int season = easter <= d.date() && d.date() <= pentecost ? EasterTime : OrdinaryTime;
+    return easter <= d.date() && d.date() <= pentecost ? EasterTime : OrdinaryTime;
+}
 
-    list.removeAllRows();
-    addWeekdayRows(list, season, MassTables::seasonTable(season, 1), bangla, year % 2 != 0);
-    setWeekTags(list, season);
-
-    // The hidden list only looks readings up: a day whose Mass lies in the
-    // feasts list selects nothing here.
+// The hidden list only looks readings up: a day whose Mass lies in the feasts
+// list selects nothing here.
+void selectDate(ListModel &list, int season, const QDateTime &d)
+{
     const MassTodayRow today = MainWinMassAuto::todaysWeekRow(season, d, columnTags(list, 0));
-    if (!today.inFeastsList)
-        list.setListIndex(today.row);
+    list.setListIndex(today.inFeastsList ? -1 : today.row);
+}
+
+} // namespace
+
+void fillWeekdayListForDate(ListModel &list, const QDateTime &d, bool bangla)
+{
+    const int season = lookupSeason(d);
+    list.removeAllRows();
+    addWeekdayRows(list, season, MassTables::seasonTable(season, 1), bangla, d.date().year() % 2 != 0);
+    setWeekTags(list, season);
+    selectDate(list, season, d);
+}
+
+WeekdayLookup::WeekdayLookup(ListModel &list, bool bangla)
+    : m_list(list)
+    , m_bangla(bangla)
+{ }
+
+int WeekdayLookup::rowOf(const QDateTime &d)
+{
+    const int season = lookupSeason(d);
+    if (season == m_season && d.date().year() == m_year) {
+        selectDate(m_list, season, d);
+    } else {
+        fillWeekdayListForDate(m_list, d, m_bangla);
+        m_season = season;
+        m_year = d.date().year();
+    }
+    return m_list.listIndex();
 }
 
 } // namespace MassLists
