@@ -147,6 +147,44 @@ TEST_F(MassPickersTest, AutoModeSelectsTodaysFeastAndMemorial)
     EXPECT_FALSE(win->evenOddBtn[0]->isEnabled());
 }
 
+TEST_F(MassPickersTest, FeastsNoticesOfTheEveningAndOfAMovedNativity)
+{
+    struct Case
+    {
+        QDateTime now;
+        QString key;
+        QString notice;
+    };
+    const Case cases[] = {
+        { QDateTime(QDate(2025, 2, 1), QTime(17, 0)), u"2.2."_s, Module1::kVespertine(QString()) },
+        { QDateTime(QDate(2022, 6, 23), QTime(9, 0)), u"24.6."_s, MainWinTexts::kMovedTo23(QString()) },
+        { QDateTime(QDate(2025, 1, 25), QTime(9, 0)), u"25.1."_s, QString() },
+    };
+    for (const Case &c : cases) {
+        clock.setNow(c.now);
+        Module1::pPonjika.clear();
+        win->isAuto = true;
+        choose(win->lectBtn, 2);
+        EXPECT_EQ(list().cellTag(list().listIndex(), 0).toString(), c.key) << c.now.toString().toStdString();
+        EXPECT_EQ(win->Label2->caption(), c.notice) << c.now.toString().toStdString();
+    }
+}
+
+TEST_F(MassPickersTest, SundayListGivesWayToTheImmaculateConceptionsVigil)
+{
+    // Sunday 7 December 2025, evening: the feasts list is built inside the Advent build.
+    clock.setNow(QDateTime(QDate(2025, 12, 7), QTime(17, 0)));
+    pickSeason(0);
+    win->isAuto = true;
+    choose(win->lectBtn, 0);
+    EXPECT_EQ(win->lectBtn.chosen(), 2);
+    EXPECT_EQ(list().rowCount(), 46);
+    EXPECT_EQ(list().cellTag(list().listIndex(), 0).toString(), u"8.12."_s);
+    EXPECT_EQ(win->Label2->caption(), Module1::kVespertine(QString()));
+    EXPECT_FALSE(win->isAuto);
+    EXPECT_FALSE(win->deleting);
+}
+
 TEST_F(MassPickersTest, ViewPickFromTheOfficePage)
 {
     win->PagePanel1->setSelectedPanelIndex(1);
@@ -196,6 +234,9 @@ TEST_F(MassPickersTest, LanguageSwitchRefillsThePickerWithoutTables)
     EXPECT_EQ(win->PopupMenu1->rowText(0), Module1::kTides(u"bn"_s).section(u'*', 0, 0));
     EXPECT_FALSE(win->PopupMenu1->rowTag(0).isValid());
     EXPECT_EQ(list().rowCount(), 0);
+    EXPECT_TRUE(win->theArray.isEmpty());
+    EXPECT_FALSE(win->evenOddBtn[0]->isEnabled());
+    EXPECT_EQ(win->Label3->caption(), win->PopupMenu1->rowText(Module1::lectIdx));
 
     // The pick repeated in Bangla.
     win->setLitYear(0);
