@@ -186,7 +186,6 @@ void MainWin::PopupMenu1_Change()
     massBox->scrollToTop();
 
     if (isAuto) {
-        const ScopeExit consumed([this] { isAuto = false; });
         if (kind == SundayList)
             returnDateSunday(season);
         else
@@ -270,7 +269,6 @@ void MainWin::populateSaints()
     if (!isAuto)
         return;
 
-    const ScopeExit consumed([this] { isAuto = false; });
     const MassLists::FeastsTodayRow today = MassLists::feastsTodayRow(massBox->list(), now);
     if (today.row >= 0) {
         selectRow(massBox, today.row);
@@ -306,7 +304,6 @@ void MainWin::populateMemories()
     if (!isAuto)
         return;
 
-    const ScopeExit consumed([this] { isAuto = false; });
     const int row = MassLists::memorialsTodayRow(massBox->list(), now);
     if (row >= 0) {
         selectRow(massBox, row);
