@@ -1,7 +1,7 @@
 #include "app.h"
+#include "mainwin.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
@@ -10,10 +10,8 @@ int main(int argc, char *argv[])
     if (!app.Event_Open())
         return 0; // another copy is running: leave it undisturbed
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tamberlo"));
-    window.resize(920, 480);
-    window.setMinimumSize(920, 400);
+    MainWin window;
+    window.Event_Open();
     window.show();
     const int result = qapp.exec();
 

@@ -9,14 +9,14 @@ namespace Module1 {
 
 // Interface language.
 inline bool pLanguage = false; // the Bangla interface was chosen from the menu
-inline bool pBangla = false;   // the system's language is Bangla
-inline bool pItalian = false;  // the system's language is Italian
+inline bool pBangla = false; // the system's language is Bangla
+inline bool pItalian = false; // the system's language is Italian
 
 // Calendar.
-inline bool pEpiphany = false;  // Epiphany on the Sunday between 2 and 8 January
+inline bool pEpiphany = false; // Epiphany on the Sunday between 2 and 8 January
 inline bool pAscension = false; // Ascension on the Seventh Sunday of Easter
 inline bool pCorpusDom = false; // Corpus Christi on the Sunday after Trinity
-inline bool pPriest = false;    // Christ the Eternal High Priest is celebrated
+inline bool pPriest = false; // Christ the Eternal High Priest is celebrated
 inline QStringList pOptMemories; // optional memorials celebrated, by their "it" key line
 
 // Office.

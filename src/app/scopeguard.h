@@ -4,15 +4,13 @@
 
 // Sets a flag for the length of a scope and puts the old value back however
 // the scope is left, so a failed rebuild never leaves a guard flag stuck.
-template<typename T>
-class FlagGuard
+template <typename T> class FlagGuard
 {
 public:
     FlagGuard(T &flag, T value)
         : m_flag(flag)
         , m_saved(std::exchange(flag, std::move(value)))
-    {
-    }
+    { }
     ~FlagGuard() { m_flag = std::move(m_saved); }
     FlagGuard(const FlagGuard &) = delete;
     FlagGuard &operator=(const FlagGuard &) = delete;
@@ -23,14 +21,12 @@ private:
 };
 
 // Runs a callable when the scope ends.
-template<typename F>
-class ScopeExit
+template <typename F> class ScopeExit
 {
 public:
     explicit ScopeExit(F f)
         : m_f(std::move(f))
-    {
-    }
+    { }
     ~ScopeExit() { m_f(); }
     ScopeExit(const ScopeExit &) = delete;
     ScopeExit &operator=(const ScopeExit &) = delete;

@@ -1,4 +1,4 @@
-#include "clrcanvas.h"
+#include "detail/clrcanvas.h"
 
 #include "detail/liturgicalcolours.h"
 

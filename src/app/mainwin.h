@@ -1,0 +1,228 @@
+#pragma once
+
+#include "radioset.h"
+#include "text/mainwinbible.h"
+#include "text/mainwinscript.h"
+#include "text/mainwintexts.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+
+class AnchorLayout;
+class ClrCanvas;
+class Label;
+class ListBox;
+class PagePanel;
+class PopupMenu;
+class QPushButton;
+class QTextEdit;
+class Timer;
+class appsCanvas;
+class bookCanvas;
+
+// The main window: the Mass and Office pages with their lists, pickers,
+// labels, Reset buttons, the reading-text pane and the timers that drive them.
+// Positions are in the content area's coordinates, in points.
+class MainWin : public QMainWindow, public MainWinBible, public MainWinScript, public MainWinTexts
+{
+    Q_OBJECT
+
+public:
+    static constexpr int designWidth = 920;
+    static constexpr int designHeight = 480;
+
+    explicit MainWin(QWidget *parent = nullptr);
+    ~MainWin() override;
+
+    // ---- State of the two pages ----
+    bool maximized = false;
+    bool inited = false;
+    bool isAuto = false;
+    bool deleting = false;
+    QStringList theArray;
+    QImage onlinePct;
+    QString mLetterYear;
+    bool noPrefs = false;
+    QDateTime todayDate;
+    std::array<bool, 12> litYear {};
+    bool isViewSundayWeek = false;
+    int gloriaLen = 0;
+    QColor txtColor = QColor(QRgb(0x000000));
+    QString pFontName;
+    int officeidx = 0;
+    int pLittleHours = 0;
+    int pofficehour = 0;
+    int prevIdx = 0;
+    int pHoursLit = 0;
+    bool menuHoursInited = false;
+    bool isFeast = false;
+    int forcingHour = -1;
+
+    // ---- Controls ----
+    // Top bar.
+    QWidget *Canvas2 = nullptr;
+    RadioSet AutoManualBtn; // 0 Auto, 1 Manual
+    Label *Label3 = nullptr;
+    Label *Label3bis = nullptr;
+    bookCanvas *Canvas6 = nullptr;
+    appsCanvas *Canvas7 = nullptr;
+    // Rubric row.
+    ClrCanvas *CanvasClr = nullptr;
+    Label *Label6 = nullptr;
+    Label *Label7 = nullptr;
+    PopupMenu *HoursLitMenu = nullptr;
+    QWidget *Canvas5 = nullptr;
+    RadioSet LectLitBtn; // 0 Mass page, 1 Office page
+    // Page panel.
+    PagePanel *PagePanel1 = nullptr;
+    ListBox *massBox = nullptr;
+    ListBox *officeBox = nullptr;
+    std::array<QPushButton *, 2> resetBtn {}; // 0 Mass page, 1 Office page
+    Label *Label1 = nullptr;
+    Label *Label2 = nullptr;
+    Label *Label1bis = nullptr;
+    Label *Label2bis = nullptr;
+    // Reading-text pane.
+    QTextEdit *textFld = nullptr;
+    PopupMenu *fontMenu = nullptr;
+    PopupMenu *sizeMenu = nullptr;
+    // Mass pickers (hidden).
+    QWidget *Canvas3 = nullptr;
+    PopupMenu *PopupMenu1 = nullptr;
+    RadioSet lectBtn; // 0 Sundays, 1 Weekdays, 2 Feasts and Solemnities, 3 Memorials
+    QWidget *Canvas1 = nullptr;
+    RadioSet evenOddBtn; // 0 odd year, 1 even year
+    // Office pickers (off the content area).
+    QWidget *Canvas4 = nullptr;
+    PopupMenu *LitPopupMenu1 = nullptr;
+    RadioSet HourBtn; // 0 Lauds, 1 little Hours, 2 Vespers, 3 Office of Readings, 4 Compline, 5 Invitatory
+    PopupMenu *LHmenu = nullptr;
+    PopupMenu *evenOddMenu = nullptr;
+    // Scratch list.
+    ListBox *extraBox = nullptr;
+    // Timers.
+    Timer *Timer1 = nullptr;
+    Timer *TimerCheckUpdates = nullptr;
+    Timer *TimerToday = nullptr;
+    Timer *TimerTable = nullptr;
+    Timer *TimerCalendar = nullptr;
+    Timer *TimerReset = nullptr;
+    Timer *TimerKelvadDoc = nullptr;
+    Timer *TimerTops = nullptr;
+
+    // The content area, in which every position is given.
+    QWidget *content() const { return m_content; }
+    // A control's place in the content area's coordinates.
+    QRect windowRect(const QWidget *control) const;
+    // Moves a control from code; the new place holds when the window is resized.
+    void setLeft(QWidget *control, int left);
+    void setTop(QWidget *control, int top);
+    void setWidth(QWidget *control, int width);
+
+    // ---- Window events ----
+    void Event_Open();
+    bool Event_CancelClose();
+    void Event_Paint();
+    void Event_Maximize();
+    void Event_Restore();
+    // Live resizing and its end.
+    void Event_Resizing();
+
+    // ---- Pages, Reset buttons, Auto mode ----
+    void LectLitBtn_Action(int index);
+    void PagePanel1_Change();
+    void resetBtn_Open(int index);
+    void resetBtn_Action(int index);
+    void doClickReset();
+    void TimerReset_Action();
+    void setWelcome();
+
+    // ---- Colours and captions ----
+    void setAreaBackClr();
+    void Label3_Open(Label *label);
+    void Label6_Open();
+    void resetCaptions(bool reset);
+
+    // ---- Picture buttons ----
+    void Canvas6_Open();
+    void Canvas7_Open();
+    void Canvas6_MouseUp(int x, int y);
+    void Canvas7_MouseUp(int x, int y);
+
+    // ---- Handlers and services of the list subsystems ----
+    void Timer1_Action();
+    void TimerCheckUpdates_Action();
+    void TimerToday_Action();
+    void TimerTable_Action();
+    void TimerCalendar_Action();
+    void TimerKelvadDoc_Action();
+    void TimerTops_Action();
+    void AutoManualBtn_Open(int index);
+    void AutoManualBtn_Action(int index);
+    void massBox_Change();
+    void officeBox_Change();
+    void sizeMenu_Open();
+    void sizeMenu_Change();
+    void fontMenu_Open();
+    void fontMenu_Change();
+    void PopupMenu1_Open();
+    void PopupMenu1_Change();
+    void lectBtn_Open(int index);
+    void lectBtn_Action(int index);
+    void Canvas1_Open();
+    void evenOddBtn_Open(int index);
+    void evenOddBtn_Action(int index);
+    void LitPopupMenu1_Open();
+    void LitPopupMenu1_Change();
+    void HourBtn_Open(int index);
+    void HourBtn_Action(int index);
+    void LHmenu_Open();
+    void LHmenu_Change();
+    void evenOddMenu_Open();
+    void evenOddMenu_Change();
+    void HoursLitMenu_Open();
+    void HoursLitMenu_Change();
+    void ResetAuto();
+    void ResetAutoLit();
+    void setMainMenu();
+    void setMainMenuLit();
+    void setHourLitMenu();
+    void clearCanvasRubrics();
+    void executeHelp(int page);
+    void showPrefsWin();
+    // The date line's text of a moment, in the interface language.
+    QString dateText(const QDateTime &moment) const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createTopBarAndRubrics();
+    void createPagePanel();
+    void createTextPane();
+    void createMassPickers();
+    void createOfficePickers();
+    void createTimers();
+    void bindHandlers();
+    void runControlOpens();
+    // Places a control given in window coordinates on parent (default: the content area).
+    void place(QWidget *control, QRect windowRect, int anchors, QWidget *parent = nullptr);
+    void setRadioCaption(QRadioButton *button, const QString &caption, int designedWidth);
+    // Reassigns a list's selected row so that its handler runs again.
+    static void reselect(ListBox *list);
+    // The date line of a page: "---" while its Reset button is enabled, else today's date.
+    void setDateLine(int page);
+
+    QWidget *m_content = nullptr;
+    AnchorLayout *m_windowAnchors = nullptr;
+    AnchorLayout *m_pageAnchors[2] = { nullptr, nullptr };
+};

@@ -1,0 +1,278 @@
+// The smallest working forms of the main window's handlers and services that
+// belong to the start-up code, the list builders, the automatic selection, the
+// reading detail and the other windows. Each moves to its own file, with its
+// full behaviour, when that code is written.
+#include "calendar/clock.h"
+#include "detail/chipdisplay.h"
+#include "detail/clrcanvas.h"
+#include "fontsize.h"
+#include "label.h"
+#include "listbox.h"
+#include "mainwin.h"
+#include "module1options.h"
+#include "pagepanel.h"
+#include "popupmenu.h"
+#include "text/mainwintexts.h"
+#include "text/module1texts.h"
+#include "timer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+QString lang()
+{
+    return Module1::banglaMode() ? QStringLiteral("bn") : QString();
+}
+
+} // namespace
+
+// ---- Start-up and shut-down ----
+
+void MainWin::Event_Open()
+{
+    todayDate = Clock::instance().now();
+    resetCaptions(false);
+    setAreaBackClr();
+    choose(LectLitBtn, Module1::pMassLit);
+    Timer1->setMode(Timer::Mode::Single);
+    if (Module1::pCheckUpdate)
+        TimerCheckUpdates->setMode(Timer::Mode::Single);
+}
+
+bool MainWin::Event_CancelClose()
+{
+    TimerToday->setMode(Timer::Mode::Off);
+    return false;
+}
+
+void MainWin::closeEvent(QCloseEvent *event)
+{
+    if (Event_CancelClose())
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
+}
+
+void MainWin::TimerTops_Action()
+{
+    TimerTops->setMode(Timer::Mode::Off);
+}
+
+// ---- Automatic fill of both pages ----
+
+void MainWin::Timer1_Action()
+{
+    isAuto = true;
+    inited = false;
+    forcingHour = -1;
+    textFld->setVisible(Module1::pBanglaTxt);
+    fontMenu->setVisible(Module1::pBanglaTxt);
+    sizeMenu->setVisible(Module1::pBanglaTxt);
+    ResetAuto();
+    ResetAutoLit();
+    if (noPrefs) {
+        noPrefs = false;
+        setWelcome();
+    }
+    TimerToday->setMode(Timer::Mode::Multiple);
+}
+
+void MainWin::TimerToday_Action()
+{ }
+
+void MainWin::ResetAuto()
+{
+    isViewSundayWeek = false;
+    litYear.fill(false);
+    resetBtn[0]->setEnabled(false);
+    resetBtn[1]->setEnabled(false);
+    TimerToday->setMode(Timer::Mode::Multiple);
+    clearCanvasRubrics();
+    Label1->setCaption(dateText(todayDate));
+    inited = true;
+}
+
+void MainWin::ResetAutoLit()
+{
+    isFeast = false;
+    resetBtn[1]->setEnabled(false);
+    Label1bis->setCaption(dateText(todayDate));
+    inited = true;
+}
+
+// ---- Other windows ----
+
+void MainWin::TimerCheckUpdates_Action()
+{ }
+void MainWin::TimerTable_Action()
+{ }
+void MainWin::TimerCalendar_Action()
+{ }
+void MainWin::TimerKelvadDoc_Action()
+{ }
+void MainWin::executeHelp(int)
+{ }
+void MainWin::showPrefsWin()
+{ }
+
+void MainWin::AutoManualBtn_Open(int index)
+{
+    if (index == 0)
+        AutoManualBtn[0]->setChecked(true);
+}
+
+void MainWin::AutoManualBtn_Action(int)
+{ }
+
+// ---- Reading detail ----
+
+void MainWin::massBox_Change()
+{
+    if (deleting || PagePanel1->selectedPanelIndex() == 1)
+        return;
+    textFld->clear();
+    Label2->setCaption(isViewSundayWeek ? Module1::kClickReset(lang()) : QString());
+    if (massBox->listIndex() >= 0)
+        Label1->setCaption(QStringLiteral("---"));
+}
+
+void MainWin::officeBox_Change()
+{
+    if (deleting || PagePanel1->selectedPanelIndex() == 0)
+        return;
+    textFld->clear();
+    Label1bis->setCaption(QStringLiteral("---"));
+    if (!isViewSundayWeek)
+        Label2bis->setCaption(QString());
+}
+
+void MainWin::clearCanvasRubrics()
+{
+    ChipDisplay::clearCanvasRubrics(CanvasClr, Label6, Label7);
+}
+
+void MainWin::sizeMenu_Open()
+{
+    for (int size = 12; size <= 24; size += 2)
+        sizeMenu->addRow(QString::number(size));
+}
+
+void MainWin::sizeMenu_Change()
+{
+    if (sizeMenu->listIndex() < 0)
+        return;
+    const int size = sizeMenu->selectedText().toInt();
+    if (textFld->font().pixelSize() != size)
+        textFld->setFont(sizedFont(textFld->font(), size));
+    reselect(massBox);
+    reselect(officeBox);
+}
+
+void MainWin::fontMenu_Open()
+{
+    fontMenu->addRow(QStringLiteral("System"));
+    fontMenu->addSeparator();
+    QStringList bangla = QFontDatabase::families(QFontDatabase::Bengali);
+    bangla.sort(Qt::CaseInsensitive);
+    for (const QString &family : bangla)
+        fontMenu->addRow(family);
+}
+
+void MainWin::fontMenu_Change()
+{
+    if (fontMenu->selectedText().startsWith(u'-')) {
+        fontMenu->setListIndex(0);
+        return;
+    }
+    if (fontMenu->listIndex() < 0)
+        return;
+    const QString family = fontMenu->listIndex() == 0 ? QApplication::font().family() : fontMenu->selectedText();
+    if (textFld->font().family() != family) {
+        QFont f = textFld->font();
+        f.setFamily(family);
+        textFld->setFont(f);
+    }
+    reselect(massBox);
+    reselect(officeBox);
+}
+
+// ---- Mass pickers ----
+
+void MainWin::PopupMenu1_Open()
+{ }
+void MainWin::Canvas1_Open()
+{ }
+void MainWin::evenOddBtn_Open(int)
+{ }
+
+void MainWin::lectBtn_Open(int index)
+{
+    if (index == 3)
+        lectBtn[3]->setText(Module1::kOptMemoriesTitle(lang()));
+}
+
+void MainWin::setMainMenu()
+{ }
+
+void MainWin::PopupMenu1_Change()
+{ }
+
+void MainWin::lectBtn_Action(int)
+{ }
+
+void MainWin::evenOddBtn_Action(int)
+{ }
+
+// ---- Office pickers ----
+
+void MainWin::LitPopupMenu1_Open()
+{ }
+void MainWin::HourBtn_Open(int)
+{ }
+void MainWin::LHmenu_Open()
+{ }
+void MainWin::evenOddMenu_Open()
+{ }
+void MainWin::HoursLitMenu_Open()
+{ }
+void MainWin::setMainMenuLit()
+{ }
+
+void MainWin::setHourLitMenu()
+{
+    const int kept = HoursLitMenu->listIndex();
+    const bool wasInited = menuHoursInited;
+    menuHoursInited = false;
+    HoursLitMenu->removeAllRows();
+    for (const QString &hour : MainWinTexts::kTheHours(lang()).split(u'*'))
+        HoursLitMenu->addRow(hour);
+    HoursLitMenu->setListIndex(kept);
+    menuHoursInited = wasInited;
+    if (Module1::banglaMode()) {
+        setFontSize(HoursLitMenu, Module1::pTxtSize);
+        setWidth(HoursLitMenu, 112);
+    } else {
+        setFontSize(HoursLitMenu, 0);
+        setWidth(HoursLitMenu, Module1::pItalian ? 138 : 134);
+    }
+}
+
+void MainWin::LitPopupMenu1_Change()
+{ }
+
+void MainWin::HourBtn_Action(int)
+{ }
+
+void MainWin::LHmenu_Change()
+{ }
+
+void MainWin::evenOddMenu_Change()
+{ }
+
+void MainWin::HoursLitMenu_Change()
+{ }

@@ -1,0 +1,76 @@
+#include "picturebutton.h"
+
+#include "appearance.h"
+#include "pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureButton::PictureButton(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(false);
+}
+
+void PictureButton::enterEvent(QEnterEvent *)
+{
+    mEntered = true;
+    update();
+}
+
+void PictureButton::leaveEvent(QEvent *)
+{
+    mEntered = false;
+    update();
+}
+
+void PictureButton::mousePressEvent(QMouseEvent *event)
+{
+    mPressed = true;
+    update();
+    event->accept();
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    // Column 0 and row 0 count as outside.
+    const bool inside = at.x() > 0 && at.x() < width() && at.y() > 0 && at.y() < height();
+    if (inside != mPressed) {
+        mPressed = inside;
+        update();
+    }
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    emit mouseUp(at.x(), at.y());
+}
+
+QColor appsCanvas::iconColor() const
+{
+    const bool dark = Appearance::isDark();
+    QColor color = dark ? QColor(QRgb(0xFFFFFF)) : Appearance::textColor();
+    if (mEntered)
+        color = dark ? QColor(QRgb(0x00FF00)) : QColor(QRgb(0x008080));
+    if (mPressed)
+        color = Appearance::disabledTextColor();
+    return color;
+}
+
+void appsCanvas::paintEvent(QPaintEvent *)
+{
+    const QImage tinted = Module1::NSIconTemplateSetColor(Pictures::scaleOne(QStringLiteral("appsWin")), iconColor());
+    QPainter p(this);
+    p.drawImage(0, -2, tinted);
+}
+
+void bookCanvas::paintEvent(QPaintEvent *)
+{
+    const QSize size = Pictures::pictureSize(QStringLiteral("bookWin"));
+    QPainter p(this);
+    p.drawPixmap(-2, -2, Pictures::picture(QStringLiteral("bookWin")).pixmap(size, devicePixelRatioF()));
+}

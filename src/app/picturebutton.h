@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+// A small picture that answers the mouse like a button. The owner handles the
+// release through mouseUp(); the widget only keeps its look: mEntered while the
+// pointer is over it, mPressed while a press lasts with the pointer inside.
+class PictureButton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureButton(QWidget *parent = nullptr);
+
+    bool mPressed = false;
+    bool mEntered = false;
+
+signals:
+    void mouseUp(int x, int y);
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// The apps icon: a template picture tinted for the appearance, hover and press.
+class appsCanvas : public PictureButton
+{
+    Q_OBJECT
+
+public:
+    using PictureButton::PictureButton;
+    // The colour the icon is drawn in now.
+    QColor iconColor() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The book icon: drawn with its own colours in every state.
+class bookCanvas : public PictureButton
+{
+    Q_OBJECT
+
+public:
+    using PictureButton::PictureButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,145 @@
+#include "app/caption.h"
+#include "app/label.h"
+#include "app/listbox.h"
+#include "app/popupmenu.h"
+#include "app/radioset.h"
+#include "qtapp.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(ListModel, KeepsCellTagsRowTagsHeadingAndChecksAccess)
+{
+    ListModel list;
+    list.setColumnCount(3);
+    list.setHeading(QStringLiteral("Day\tFirst reading\tGospel"));
+    list.addRow({ QStringLiteral("Monday"), QStringLiteral("Is 2:1-5"), QStringLiteral("Mt 8:5-11") });
+    list.setCellTag(0, 1, QStringLiteral("যিশা*২:১-৫"));
+    list.setRowTag(0, 1);
+
+    EXPECT_EQ(list.heading(), QStringLiteral("Day\tFirst reading\tGospel"));
+    EXPECT_EQ(list.cell(0, 2), QStringLiteral("Mt 8:5-11"));
+    EXPECT_EQ(list.cellTag(0, 1).toString(), QStringLiteral("যিশা*২:১-৫"));
+    EXPECT_EQ(list.rowTag(0).toInt(), 1);
+    EXPECT_EQ(list.data(list.index(0, 1), ListModel::TagRole).toString(), QStringLiteral("যিশা*২:১-৫"));
+    // Out of range reads nothing and writes nothing.
+    EXPECT_TRUE(list.cell(1, 0).isEmpty());
+    EXPECT_TRUE(list.cell(0, 3).isEmpty());
+    EXPECT_FALSE(list.rowTag(-1).isValid());
+    list.setCell(5, 0, QStringLiteral("x"));
+    EXPECT_EQ(list.rowCount(), 1);
+    list.setListIndex(4);
+    EXPECT_EQ(list.listIndex(), -1);
+}
+
+TEST(ListModel, ColumnWidthsInPercentShareWhatIsLeft)
+{
+    ListModel list;
+    list.setColumnCount(5);
+    list.setColumnWidths(QStringLiteral("20%"));
+    for (double p : list.columnPercents())
+        EXPECT_DOUBLE_EQ(p, 20.0);
+    list.setColumnWidths(QStringLiteral("40%, 15%"));
+    const std::vector<double> percents = list.columnPercents();
+    EXPECT_DOUBLE_EQ(percents[0], 40.0);
+    EXPECT_DOUBLE_EQ(percents[1], 15.0);
+    EXPECT_DOUBLE_EQ(percents[4], 15.0);
+}
+
+TEST(ListBox, SelectingFromCodeRunsTheHandlerAlsoForTheSameRow)
+{
+    ensureApplication();
+    ListBox box;
+    box.list().setColumnCount(2);
+    box.list().setColumnWidths(QStringLiteral("50%, 50%"));
+    box.resize(400, 200);
+    box.show();
+    for (int i = 0; i < 3; ++i)
+        box.list().addRow({ QString::number(i), QStringLiteral("x") });
+    QSignalSpy changes(&box, &ListBox::changed);
+
+    selectRow(&box, 1);
+    selectRow(&box, 1);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(box.listIndex(), 1);
+    EXPECT_EQ(box.selectionModel()->selectedRows().first().row(), 1);
+    EXPECT_EQ(box.columnWidth(0), box.viewport()->width() / 2);
+
+    selectRow(&box, -1);
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_TRUE(box.selectionModel()->selectedRows().isEmpty());
+
+    // The user's click reaches the same handler.
+    const QRect row2 = box.visualRect(box.list().index(2, 0));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, row2.center());
+    EXPECT_EQ(changes.count(), 4);
+    EXPECT_EQ(box.listIndex(), 2);
+
+    // Emptying the list drops the selection without running the handler.
+    box.list().removeAllRows();
+    EXPECT_EQ(box.listIndex(), -1);
+    EXPECT_EQ(changes.count(), 4);
+}
+
+TEST(PopupMenu, ChoosingFromCodeRunsTheHandlerAndRowsShowOneAmpersand)
+{
+    ensureApplication();
+    PopupMenu menu;
+    menu.addRow(QStringLiteral("Advent"));
+    menu.addRow(QStringLiteral("Feasts && Solemnities"));
+    menu.addSeparator();
+    QSignalSpy changes(&menu, &PopupMenu::changed);
+
+    setListIndex(&menu, 1);
+    setListIndex(&menu, 1);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(menu.itemText(1), QStringLiteral("Feasts & Solemnities"));
+    EXPECT_EQ(menu.selectedText(), QStringLiteral("Feasts && Solemnities"));
+    EXPECT_EQ(menu.rowText(2), QStringLiteral("-"));
+
+    // A choice that is not made through setListIndex (the user's) is seen too.
+    menu.setCurrentIndex(0);
+    EXPECT_EQ(changes.count(), 3);
+    setListIndex(&menu, 7);
+    EXPECT_EQ(menu.listIndex(), -1);
+}
+
+TEST(RadioSet, ChoosingRunsTheHandlerEachTimeAndLeavesOtherSetsAlone)
+{
+    ensureApplication();
+    QWidget canvasA, canvasB;
+    RadioSet a, b;
+    for (int i = 0; i < 3; ++i)
+        a.add(new QRadioButton(QStringLiteral("&A%1").arg(i), &canvasA));
+    for (int i = 0; i < 2; ++i)
+        b.add(new QRadioButton(QStringLiteral("B%1").arg(i), &canvasB));
+    QSignalSpy actions(&a, &RadioSet::action);
+
+    choose(b, 1);
+    choose(a, 2);
+    choose(a, 2);
+    ASSERT_EQ(actions.count(), 2);
+    EXPECT_EQ(actions.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(a.chosen(), 2);
+    EXPECT_EQ(b.chosen(), 1);
+    choose(a, 0);
+    EXPECT_EQ(a.chosen(), 0);
+    EXPECT_EQ(b.chosen(), 1);
+
+    // A click of the user reaches the same handler.
+    a[1]->click();
+    EXPECT_EQ(actions.last().at(0).toInt(), 1);
+    // Buttons keep "&" as the access key.
+    EXPECT_EQ(a[0]->text(), QStringLiteral("&A0"));
+}
+
+TEST(Label, ShowsTheLiteralAmpersandAndKeepsItsCaption)
+{
+    ensureApplication();
+    Label label;
+    label.setCaption(QStringLiteral("Feasts && Solemnities"));
+    EXPECT_EQ(label.text(), QStringLiteral("Feasts & Solemnities"));
+    EXPECT_EQ(label.caption(), QStringLiteral("Feasts && Solemnities"));
+    EXPECT_EQ(Caption::literal(QStringLiteral("A && B && C")), QStringLiteral("A & B & C"));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/appearance.h"
+#include "app/mainwin.h"
+#include "app/module1options.h"
+#include "calendar/clock.h"
+#include "qtapp.h"
+#include "text/script.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A main window on a fixed clock, in a light appearance, with the global
+// options put back afterwards.
+class MainWinTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ensureApplication();
+        // Done at start-up, before the window is made.
+        Module1::fillDigitTables();
+        Module1::pTxtSize = 11;
+        m_savedPalette = QApplication::palette();
+        setAppearance(false);
+        win = std::make_unique<MainWin>();
+        win->todayDate = clock.now();
+    }
+
+    void TearDown() override
+    {
+        win.reset();
+        QApplication::setPalette(m_savedPalette);
+        Module1::pLanguage = false;
+        Module1::pBangla = false;
+        Module1::pItalian = false;
+        Module1::pClrList = false;
+        Module1::pBanglaTxt = false;
+        Module1::pMassLit = 0;
+        Module1::pTxtSize = 0;
+    }
+
+    static void setAppearance(bool dark)
+    {
+        QPalette p = QApplication::palette();
+        const QColor back = dark ? QColor(0x2A, 0x2A, 0x2A) : QColor(0xEF, 0xEF, 0xEF);
+        const QColor text = dark ? QColor(0xE8, 0xE8, 0xE8) : QColor(0x00, 0x00, 0x00);
+        p.setColor(QPalette::Window, back);
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        QApplication::setPalette(p);
+        QApplication::processEvents();
+    }
+
+    FixedClock clock { QDateTime(QDate(2026, 3, 10), QTime(9, 30)) };
+    ScopedClock useClock { clock };
+    std::unique_ptr<MainWin> win;
+
+private:
+    QPalette m_savedPalette;
+};
