@@ -102,8 +102,10 @@ void selectDate(ListModel &list, int season, const QDateTime &d)
 
 void fillWeekdayListForDate(ListModel &list, const QDateTime &d, bool bangla)
 {
-    const int season = lookupSeason(d);
     list.removeAllRows();
+    if (!d.isValid())
+        return;
+    const int season = lookupSeason(d);
     addWeekdayRows(list, season, MassTables::seasonTable(season, 1), bangla, d.date().year() % 2 != 0);
     setWeekTags(list, season);
     selectDate(list, season, d);

@@ -131,6 +131,12 @@ TEST_F(FeastsListTest, MemorialsTakeTheirWeekdaysReadings)
     EXPECT_EQ(list.cell(martha, 2), u"Ps 103:6-13"_s);
     EXPECT_EQ(list.cellTag(martha, 4).toString(), u"যোহন*১১:১৯-২৭"_s);
     EXPECT_FALSE(list.rowTag(martha).isValid());
+    // The hidden list ends as the weekday list of the last memorial looked up (2 October).
+    ListModel fresh;
+    fillWeekdayListForDate(fresh, at("2025-10-02 10:00"), false);
+    EXPECT_EQ(extra.rowCount(), fresh.rowCount());
+    EXPECT_EQ(extra.listIndex(), fresh.listIndex());
+    EXPECT_EQ(tags(extra, 1), tags(fresh, 1));
 
     // In 2029 29 July is a Sunday: nothing to take, and the row is impeded.
     build("2029-03-10 10:00");

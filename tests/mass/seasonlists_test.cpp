@@ -309,6 +309,9 @@ TEST_F(MassListsTest, WeekdayListForADate)
 TEST_F(MassListsTest, WeekdayListForADateKeepsTheCivilYearsCycle)
 {
     ListModel extra;
+    fillWeekdayListForDate(extra, QDateTime(), false); // no date: an empty list
+    EXPECT_EQ(extra.rowCount(), 0);
+    EXPECT_EQ(extra.listIndex(), -1);
     fillWeekdayListForDate(extra, at("2026-07-10 10:00"), false);
     EXPECT_EQ(extra.cellTag(0, 1).toString(), u"১ শামু*১:১-৮"_s);
     Module1::pPonjika.clear();
