@@ -9,8 +9,17 @@ namespace {
 QString convert(QString text, const QStringList &from, const QStringList &to)
 {
     const qsizetype count = std::min(from.size(), to.size());
-    for (qsizetype i = 0; i < count; ++i)
-        text = TextUtil::replaceAllExact(text, from.at(i), to.at(i));
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString &key = from.at(i);
+        // A one-character key (every entry of the digit and letter tables) is
+        // looked for before the text is touched: most keys are not in it.
+        if (key.size() == 1) {
+            if (text.contains(key.front()))
+                text.replace(key.front(), to.at(i));
+        } else {
+            text = TextUtil::replaceAllExact(text, key, to.at(i));
+        }
+    }
     return text;
 }
 
