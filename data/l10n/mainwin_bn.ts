@@ -142,5 +142,9 @@
         <source>kBanglaCommon</source>
         <translation>“System”-এর নিচে রাখা বাংলা ফন্টগুলো ছাড়াও পূর্ণ তালিকায় আরও বাংলা ফন্ট পাওয়া যেতে পারে।</translation>
     </message>
+    <message>
+        <source>kMailFailed</source>
+        <translation>ই-মেইল প্রোগ্রাম খোলা যায়নি। অনুগ্রহ করে %1 ঠিকানায় লিখুন।</translation>
+    </message>
 </context>
 </TS>

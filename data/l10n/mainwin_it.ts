@@ -1535,5 +1535,9 @@ Grazie.</translation>
         <source>kBanglaCommon</source>
         <translation>Oltre ai caratteri bengalesi raggruppati sotto “System”, altri caratteri bengalesi possono essere disponibili nell'elenco completo.</translation>
     </message>
+    <message>
+        <source>kMailFailed</source>
+        <translation>Impossibile aprire il programma di posta elettronica. Scrivere a %1.</translation>
+    </message>
 </context>
 </TS>
