@@ -214,8 +214,8 @@ void MainWin::clearCanvasRubrics()
 
 void MainWin::linkToOrisona(int row)
 {
-    openOnlineText({ lectBtn.chosen(), PopupMenu1->listIndex(), row, theArray,
-        massBox->list().cellTag(row, 0).toString() });
+    openOnlineText(
+        { lectBtn.chosen(), PopupMenu1->listIndex(), row, theArray, massBox->list().cellTag(row, 0).toString() });
 }
 
 bool MainWin::massBox_CellClick(int row, int column, int x)

@@ -47,9 +47,10 @@ void ListPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     if (m_side == ListPaint::Side::Mass && m_triangle
         && ListPaint::showsTriangle(column, rows, Module1::pBanglaTriangle, list->cell(row, 5)))
-        painter->drawImage(option.rect.topLeft() + ListPaint::trianglePlace(option.rect.size(), m_triangle->size()),
-            *m_triangle);
+        painter->drawImage(
+            option.rect.topLeft() + ListPaint::trianglePlace(option.rect.size(), m_triangle->size()), *m_triangle);
     cell.text = text;
+    cell.state &= ~QStyle::State_HasFocus;
     cell.backgroundBrush = Qt::NoBrush;
     cell.palette.setBrush(QPalette::Highlight, Qt::transparent);
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
