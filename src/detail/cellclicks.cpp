@@ -6,14 +6,15 @@
 CellClicks::CellClicks(QTableView *list, Handler handler)
     : QObject(list)
     , m_list(list)
+    , m_viewport(list->viewport())
     , m_handler(std::move(handler))
 {
-    list->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool CellClicks::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress && watched == m_viewport) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint at = mouse->position().toPoint();
         const QModelIndex index = m_list->indexAt(at);

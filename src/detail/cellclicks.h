@@ -20,5 +20,8 @@ protected:
 
 private:
     QTableView *m_list;
+    // Kept apart: the list may already be half destroyed when its viewport
+    // sends its last events.
+    QWidget *m_viewport;
     Handler m_handler;
 };
