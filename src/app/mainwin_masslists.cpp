@@ -204,11 +204,6 @@ void MainWin::PopupMenu1_Change()
         Label1->setCaption(dateText(todayDate));
 }
 
-void MainWin::returnColor(int season)
-{
-    ChipDisplay::showSeasonColour(CanvasClr, season, lectBtn.chosen(), PagePanel1->selectedPanelIndex() == 0);
-}
-
 namespace {
 
 // Selects today's row found by the automatic selection; a solemnity that takes
