@@ -5,6 +5,7 @@
 #include "detail/massrowdetail.h"
 #include "detail/officerowdetail.h"
 #include "detail/onlinetextlink.h"
+#include "mass/mainwinmassauto.h"
 #include "radioset.h"
 #include "text/mainwinbible.h"
 #include "text/mainwinscript.h"
@@ -42,7 +43,8 @@ class MainWin : public QMainWindow,
                 public MainWinMassDetail,
                 public MainWinOfficeDetail,
                 public MainWinOnlineLink,
-                public MainWinFonts
+                public MainWinFonts,
+                public MainWinMassAuto
 {
     Q_OBJECT
 
@@ -263,9 +265,20 @@ private:
     void showMassText(int lastColumn, const QString &listTitle);
     void showOfficeText(bool officeOfReadings, const QString &listTitle);
     void applyMassRowDetail(const MassRowDetail &detail);
+    // The Bible text for the first fill when it is to be shown and not yet
+    // loaded; a failed load is told once and leaves the option off.
+    void loadBibleForFill();
+    // True when the Mass page's automatic selection at now differs from the
+    // one last applied: another list, season or cycle, or another row.
+    bool massSelectionChanged(const QDateTime &now);
 
     QWidget *m_content = nullptr;
     AnchorLayout *m_windowAnchors = nullptr;
     AnchorLayout *m_pageAnchors[2] = { nullptr, nullptr };
     FaultyReporter *m_faultyReporter = nullptr;
+    // The Mass page's automatic selection last applied, and its moment.
+    MassAutoDecision m_massShown;
+    QDateTime m_massShownAt;
+    // The moment of the clock watch's previous tick.
+    QDateTime m_lastTick;
 };

@@ -60,37 +60,7 @@ void MainWin::TimerTops_Action()
     TimerTops->setMode(Timer::Mode::Off);
 }
 
-// ---- Automatic fill of both pages ----
-
-void MainWin::Timer1_Action()
-{
-    isAuto = true;
-    inited = false;
-    forcingHour = -1;
-    showHideBible();
-    ResetAuto();
-    ResetAutoLit();
-    if (noPrefs) {
-        noPrefs = false;
-        setWelcome();
-    }
-    TimerToday->setMode(Timer::Mode::Multiple);
-}
-
-void MainWin::TimerToday_Action()
-{ }
-
-void MainWin::ResetAuto()
-{
-    isViewSundayWeek = false;
-    litYear.fill(false);
-    resetBtn[0]->setEnabled(false);
-    resetBtn[1]->setEnabled(false);
-    TimerToday->setMode(Timer::Mode::Multiple);
-    clearCanvasRubrics();
-    Label1->setCaption(dateText(todayDate));
-    inited = true;
-}
+// ---- Office automatic selection ----
 
 void MainWin::ResetAutoLit()
 {
@@ -123,7 +93,6 @@ void MainWin::AutoManualBtn_Open(int index)
 
 void MainWin::AutoManualBtn_Action(int)
 { }
-
 
 // ---- Office pickers ----
 

@@ -1,0 +1,161 @@
+// The first fill of both pages, the clock watch that keeps them at the present
+// moment, and the Mass page's automatic selection applied to its pickers.
+#include "calendar/clock.h"
+#include "calendar/yearanchors.h"
+#include "datafolder.h"
+#include "label.h"
+#include "listbox.h"
+#include "listmodel.h"
+#include "mainwin.h"
+#include "mass/clockwatch.h"
+#include "mass/masslists.h"
+#include "mass/masslistsupport.h"
+#include "mass/masstables.h"
+#include "module1options.h"
+#include "pagepanel.h"
+#include "popupmenu.h"
+#include "timer.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+MassTodayRow feastsRow(ListModel &list, const QDateTime &moment)
+{
+    const MassLists::FeastsTodayRow today = MassLists::feastsTodayRow(list, moment);
+    return { today.row, false, today.evening ? MassNotice::Vigil : MassNotice::None };
+}
+
+// True when today's row of the decision's list differs between two moments of
+// one day. A season list is built afresh for the question, because the page
+// may show the Feasts list in its place (a moved solemnity).
+bool todayRowMoved(const MassAutoDecision &decision, ListModel &shown, const QDateTime &from, const QDateTime &to)
+{
+    if (decision.listKind == FeastsList)
+        return feastsRow(shown, from) != feastsRow(shown, to);
+    if (decision.listKind == MemorialsList)
+        return MassLists::memorialsTodayRow(shown, from) != MassLists::memorialsTodayRow(shown, to);
+
+    ListModel fresh;
+    MassLists::BuildContext ctx;
+    ctx.now = to;
+    const QString table = MassTables::seasonTable(decision.season, decision.listKind);
+    if (decision.listKind == SundayList) {
+        QStringList titles;
+        MassLists::buildSundayList(fresh, decision.season, table, ctx, titles);
+        return MainWinMassAuto::todaysSundayRow(decision.season, from, fresh.rowCount())
+            != MainWinMassAuto::todaysSundayRow(decision.season, to, fresh.rowCount());
+    }
+    MassLists::buildWeekdayList(fresh, decision.season, table, ctx, !decision.evenYear);
+    const QStringList weekTags = MassLists::columnTags(fresh, 0);
+    return MainWinMassAuto::todaysWeekRow(decision.season, from, weekTags)
+        != MainWinMassAuto::todaysWeekRow(decision.season, to, weekTags);
+}
+
+} // namespace
+
+// ---- First fill ----
+
+void MainWin::loadBibleForFill()
+{
+    if (!Module1::pBanglaTxt || bibleInited)
+        return;
+    const QString message = initWin(dataFolder(QCoreApplication::applicationDirPath()));
+    if (message.isEmpty())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Warning, QString(), message, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void MainWin::Timer1_Action()
+{
+    loadBibleForFill();
+    isAuto = true;
+    inited = false;
+    Module1::pPonjika.clear();
+    showHideBible();
+
+    Label3->show();
+    Label3bis->show();
+    const int centre = (content()->width() - Label3->width()) / 2;
+    const bool massPage = PagePanel1->selectedPanelIndex() == 0;
+    setLeft(Label3, massPage ? centre : -2000);
+    setLeft(Label3bis, massPage ? -2000 : centre);
+
+    ResetAuto();
+    forcingHour = -1;
+    ResetAutoLit();
+    if (noPrefs) {
+        noPrefs = false;
+        setWelcome();
+    }
+    TimerToday->setMode(Timer::Mode::Multiple);
+}
+
+// ---- Clock watch ----
+
+void MainWin::TimerToday_Action()
+{
+    const QDateTime now = Clock::instance().now();
+    const QDateTime previous = m_lastTick.isValid() ? m_lastTick : todayDate;
+    m_lastTick = now;
+    const ClockWatchTick tick = ClockWatch::tick(previous, now, HoursLitMenu->listIndex(), Module1::pReadingTime);
+    // The anchors carry no year.
+    if (tick.newYear)
+        Module1::pPonjika.clear();
+    const bool mass = tick.massCheck && (tick.newDay || massSelectionChanged(now));
+    if (!mass && !tick.office)
+        return;
+
+    isAuto = true;
+    inited = false;
+    if (mass)
+        ResetAuto();
+    if (tick.office) {
+        forcingHour = -1;
+        ResetAutoLit();
+    }
+    Label1->setCaption(dateText(now));
+    Label1bis->setCaption(Label1->caption());
+    todayDate = now;
+}
+
+bool MainWin::massSelectionChanged(const QDateTime &now)
+{
+    if (!m_massShownAt.isValid() || m_massShownAt.date() != now.date())
+        return true;
+    const MassAutoDecision decision = decideMassAuto(now);
+    return decision != m_massShown || todayRowMoved(decision, massBox->list(), m_massShownAt, now);
+}
+
+// ---- Mass automatic selection ----
+
+void MainWin::ResetAuto()
+{
+    isViewSundayWeek = false;
+    litYear.fill(false);
+    resetBtn[0]->setEnabled(false);
+    resetBtn[1]->setEnabled(false);
+    TimerToday->setMode(Timer::Mode::Multiple);
+    const QDateTime now = Clock::instance().now();
+    m_lastTick = now;
+    PopupMenu1->setListIndex(-1);
+
+    const MassAutoDecision decision = decideMassAuto(now);
+    choose(evenOddBtn, decision.evenYear ? 1 : 0);
+    // The pickers build nothing until just before the one change that builds the list.
+    if (decision.listKind == SundayList || decision.listKind == WeekdayList) {
+        choose(lectBtn, decision.listKind);
+        inited = true;
+        PopupMenu1->setListIndex(decision.season);
+    } else {
+        PopupMenu1->setListIndex(0);
+        inited = true;
+        choose(lectBtn, decision.listKind);
+    }
+    m_massShown = decision;
+    m_massShownAt = now;
+}
