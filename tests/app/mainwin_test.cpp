@@ -270,7 +270,8 @@ TEST_F(MainWinTest, BackToAutoModeRecomputesBothPages)
     QTRY_VERIFY_WITH_TIMEOUT(win->TimerReset->mode() == Timer::Mode::Off, 1000);
     EXPECT_FALSE(win->isViewSundayWeek);
     EXPECT_EQ(win->AutoManualBtn.chosen(), 0);
-    EXPECT_TRUE(win->isAuto);
+    EXPECT_FALSE(win->isAuto); // the Mass list build took today's row
+    EXPECT_GE(win->massBox->listIndex(), 0);
     EXPECT_EQ(win->forcingHour, -1);
     EXPECT_TRUE(win->LectLitBtn[1]->isEnabled());
     EXPECT_FALSE(win->resetBtn[0]->isEnabled());
@@ -389,9 +390,16 @@ TEST_F(MainWinTest, CaptionsWithResetRefillPagesAndRenewTheClickNote)
     Module1::pLanguage = true;
 
     win->resetCaptions(true);
-    EXPECT_TRUE(win->isAuto);
     EXPECT_TRUE(win->inited);
     EXPECT_FALSE(win->resetBtn[0]->isEnabled()); // the Mass page was recomputed
+    // Back on today's row, whose detail replaced the note.
+    EXPECT_GE(win->massBox->listIndex(), 0);
+    EXPECT_NE(win->Label2->caption(), Module1::kClickReset(QString()));
+
+    // A page left off today keeps the note, renewed in the new language.
+    win->Label2->setCaption(Module1::kClickReset(QString()));
+    win->inited = false;
+    win->resetCaptions(true);
     EXPECT_EQ(win->Label2->caption(), Module1::kClickReset(QStringLiteral("bn")));
     EXPECT_EQ(win->Label1->caption(), win->dateText(clock.now()));
     EXPECT_EQ(win->Label1bis->caption(), win->Label1->caption());
