@@ -210,7 +210,8 @@ TEST_F(MainWinTest, ResetButtonReturnsTheMovedPagesToToday)
     win->textFld->hide();
 
     QTest::mouseClick(win->resetBtn[0], Qt::LeftButton);
-    EXPECT_TRUE(win->isAuto);
+    EXPECT_FALSE(win->isAuto); // the Mass list build took today's row
+    EXPECT_GE(win->massBox->listIndex(), 0);
     EXPECT_TRUE(win->inited);
     EXPECT_EQ(win->forcingHour, -1);
     EXPECT_TRUE(win->LectLitBtn[0]->isEnabled());
