@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -77,7 +78,6 @@ protected:
             EXPECT_EQ(win->PopupMenu1->listIndex(), expected.season);
         EXPECT_EQ(selectedTitle().toStdString(), expected.title.toStdString());
         EXPECT_EQ(win->Label2->caption().toStdString(), expected.notice.toStdString());
-        EXPECT_FALSE(win->isAuto);
         EXPECT_TRUE(win->inited);
     }
 
@@ -113,10 +113,122 @@ TEST_F(MassAutoTest, FirstFillShowsTodaysCelebration)
         Module1::pPonjika.clear();
         fillAt(c.moment);
         expectShown(c.shown);
+        EXPECT_FALSE(win->isAuto); // the list build took today's row
         EXPECT_EQ(win->evenOddBtn.chosen(), c.moment.date().year() % 2 == 0 ? 1 : 0);
         EXPECT_EQ(win->TimerToday->mode(), Timer::Mode::Multiple);
         EXPECT_FALSE(win->resetBtn[0]->isEnabled());
     }
+}
+
+// The clock watch across the moments at which the page changes, and across
+// ones at which it must not rebuild anything.
+TEST_F(MassAutoTest, ClockWatchFollowsTheSelectedRow)
+{
+    struct Step
+    {
+        QDateTime moment;
+        bool rebuilt;
+        Shown shown;
+    };
+    const struct
+    {
+        QDateTime start;
+        std::vector<Step> steps;
+    } runs[] = {
+        { at(2025, 12, 13, 15, 59, 0),
+            {
+                { at(2025, 12, 13, 15, 59, 59), false, { WeekdayList, 0, u"2nd Week - Saturday"_s, {} } },
+                { at(2025, 12, 13, 16, 0, 0), true, { SundayList, 0, u"3rd Week - Sunday"_s, kVigil } },
+                { at(2025, 12, 13, 16, 0, 1), false, { SundayList, 0, u"3rd Week - Sunday"_s, kVigil } },
+                { at(2025, 12, 13, 17, 0, 0), false, { SundayList, 0, u"3rd Week - Sunday"_s, kVigil } },
+            } },
+        // The row changes with the decision unchanged.
+        { at(2024, 12, 8, 15, 59, 0),
+            {
+                { at(2024, 12, 8, 16, 0, 0), true,
+                    { FeastsList, 0, u"8 December - Immaculate Conception, Solemnity"_s, kVigil } },
+            } },
+        { at(2025, 12, 24, 23, 59, 0),
+            {
+                { at(2025, 12, 24, 23, 59, 59), false, { SundayList, 1, u"Christmas - Midnight, Solemnity"_s, {} } },
+                { at(2025, 12, 25, 0, 0, 0), true, { SundayList, 1, u"Christmas - Midnight, Solemnity"_s, {} } },
+                { at(2025, 12, 25, 0, 59, 59), false, { SundayList, 1, u"Christmas - Midnight, Solemnity"_s, {} } },
+                { at(2025, 12, 25, 1, 0, 0), true, { SundayList, 1, u"Christmas - Dawn, Solemnity"_s, {} } },
+            } },
+        // St Joseph kept on the Saturday before Palm Sunday, then that Saturday's
+        // weekday, then the Palm Sunday vigil.
+        { at(2035, 3, 17, 14, 59, 0),
+            {
+                { at(2035, 3, 17, 14, 59, 59), false,
+                    { FeastsList, 0, u"19 March - St Joseph, Husband of the Blessed Virgin Mary, Solemnity"_s,
+                        kMoved } },
+                { at(2035, 3, 17, 15, 0, 0), true, { WeekdayList, 2, u"5th Week - Saturday"_s, {} } },
+                { at(2035, 3, 17, 16, 0, 0), true, { SundayList, 2, u"Holy Week - Palm Sunday"_s, kVigil } },
+            } },
+        // An ordinary Tuesday: 16:00 changes nothing; midnight moves to the next weekday.
+        { at(2026, 3, 10, 15, 59, 0),
+            {
+                { at(2026, 3, 10, 16, 0, 0), false, { WeekdayList, 2, u"3rd Week - Tuesday"_s, {} } },
+                { at(2026, 3, 10, 23, 59, 59), false, { WeekdayList, 2, u"3rd Week - Tuesday"_s, {} } },
+                { at(2026, 3, 11, 0, 0, 0), true, { WeekdayList, 2, u"3rd Week - Wednesday"_s, {} } },
+            } },
+    };
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.start.toString(Qt::ISODate).toStdString());
+        Module1::pPonjika.clear();
+        fillAt(run.start);
+        for (const Step &step : run.steps) {
+            SCOPED_TRACE(step.moment.toString(Qt::ISODate).toStdString());
+            QSignalSpy rebuilds(&list(), &QAbstractItemModel::modelReset);
+            tickAt(step.moment);
+            EXPECT_EQ(!rebuilds.isEmpty(), step.rebuilt);
+            expectShown(step.shown);
+            if (step.rebuilt) {
+                EXPECT_FALSE(win->isAuto);
+                EXPECT_EQ(win->todayDate, step.moment);
+                EXPECT_EQ(win->Label1->caption(), win->dateText(step.moment));
+                EXPECT_EQ(win->Label1bis->caption(), win->Label1->caption());
+            }
+        }
+    }
+}
+
+TEST_F(MassAutoTest, NewYearComputesTheAnchorsOfTheNewYear)
+{
+    fillAt(at(2025, 12, 31, 23, 59, 59));
+    expectShown({ SundayList, 1, u"Mary, Mother of God, Solemnity"_s, kVigil });
+    tickAt(at(2026, 1, 1, 0, 0, 0));
+    expectShown({ SundayList, 1, u"Mary, Mother of God, Solemnity"_s, {} });
+    EXPECT_EQ(Module1::anchorDate(Module1::EasterAnchor, 2026), QDate(2026, 4, 5));
+    EXPECT_EQ(Module1::corpusDate.date(), QDate(2026, 6, 4));
+    EXPECT_EQ(win->evenOddBtn.chosen(), 1);
+
+    // 11 January 2026, the Baptism of the Lord: the next day is Ordinary Time.
+    tickAt(at(2026, 1, 12, 0, 0, 0));
+    expectShown({ WeekdayList, 4, u"1st Week - Monday"_s, {} });
+}
+
+// Without the Bible text the first fill says so once and fills the lists.
+TEST_F(MassAutoTest, FirstFillWithoutTheBibleTextTellsOnce)
+{
+    const auto messages = [] {
+        int count = 0;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox *>(window) && window->isVisible())
+                ++count;
+        }
+        return count;
+    };
+    Module1::pBanglaTxt = true;
+    fillAt(at(2026, 3, 10, 9, 30));
+    EXPECT_EQ(messages(), 1);
+    EXPECT_FALSE(Module1::pBanglaTxt);
+    EXPECT_FALSE(win->bibleInited);
+    EXPECT_TRUE(win->textFld->isHidden());
+    expectShown({ WeekdayList, 2, u"3rd Week - Tuesday"_s, {} });
+
+    fillAt(at(2026, 3, 10, 9, 31));
+    EXPECT_EQ(messages(), 1);
 }
 
 } // namespace
