@@ -141,7 +141,9 @@ void MainWin::ResetAuto()
     resetBtn[1]->setEnabled(false);
     TimerToday->setMode(Timer::Mode::Multiple);
     const QDateTime now = Clock::instance().now();
+    // The clock watch restarts from the moment applied here.
     m_lastTick = now;
+    inited = false;
     PopupMenu1->setListIndex(-1);
 
     const MassAutoDecision decision = decideMassAuto(now);
