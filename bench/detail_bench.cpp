@@ -76,7 +76,7 @@ void BM_SundayRowReadingPane(benchmark::State &state)
     input.cellTexts = { QStringLiteral("1st Week - Sunday A"), QStringLiteral("Is 2:1-5"), QStringLiteral("Ps 22:1-9"),
         QStringLiteral("Rm 13:11-14"), QStringLiteral("Mt 26:1-25; 27:1-15") };
     input.textColour = Qt::black;
-    input.pointSize = 16;
+    input.pixelSize = 16;
     qsizetype blocks = 0;
     qsizetype faulty = 0;
     for (auto _ : state) {

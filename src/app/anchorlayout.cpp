@@ -33,6 +33,14 @@ void AnchorLayout::moved(QWidget *control)
     }
 }
 
+void AnchorLayout::setEdges(QWidget *control, int edges)
+{
+    for (Item &item : m_items)
+        if (item.control == control)
+            item.edges = edges;
+    moved(control);
+}
+
 bool AnchorLayout::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_container && event->type() == QEvent::Resize)

@@ -30,6 +30,8 @@ public:
     void add(QWidget *control, QRect rect, int edges);
     // The control's designed rectangle changed (code moved it).
     void moved(QWidget *control);
+    // The control keeps its place and follows other edges from now on.
+    void setEdges(QWidget *control, int edges);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

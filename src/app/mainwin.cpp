@@ -96,7 +96,9 @@ MainWin::MainWin(QWidget *parent)
     }
     m_windowAnchors = new AnchorLayout(m_content, QSize(designWidth, designHeight));
 
+    onlinePct = setTrianglePct();
     createControls();
+    bindListEvents();
     m_content->installEventFilter(this);
     runControlOpens();
 }
@@ -151,6 +153,23 @@ void MainWin::setWidth(QWidget *control, int width)
     for (AnchorLayout *anchors : m_pageAnchors)
         if (anchors)
             anchors->moved(control);
+}
+
+void MainWin::setHeight(QWidget *control, int height)
+{
+    control->resize(control->width(), height);
+    m_windowAnchors->moved(control);
+    for (AnchorLayout *anchors : m_pageAnchors)
+        if (anchors)
+            anchors->moved(control);
+}
+
+void MainWin::setAnchors(QWidget *control, int anchors)
+{
+    m_windowAnchors->setEdges(control, anchors);
+    for (AnchorLayout *layout : m_pageAnchors)
+        if (layout)
+            layout->setEdges(control, anchors);
 }
 
 void MainWin::createControls()
@@ -399,6 +418,7 @@ void MainWin::runControlOpens()
     // Every control's Open handler runs before the window's own, in building order.
     Label3_Open(Label3);
     Label6_Open();
+    textFld_Open();
     AutoManualBtn_Open(0);
     AutoManualBtn_Open(1);
     for (int i : { 3, 2, 1, 0 })

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "detail/banglafonts.h"
+#include "detail/mainwinflags.h"
+#include "detail/massrowdetail.h"
+#include "detail/officerowdetail.h"
+#include "detail/onlinetextlink.h"
 #include "radioset.h"
 #include "text/mainwinbible.h"
 #include "text/mainwinscript.h"
@@ -15,6 +20,7 @@
 
 class AnchorLayout;
 class ClrCanvas;
+class FaultyReporter;
 class Label;
 class ListBox;
 class PagePanel;
@@ -28,7 +34,15 @@ class bookCanvas;
 // The main window: the Mass and Office pages with their lists, pickers,
 // labels, Reset buttons, the reading-text pane and the timers that drive them.
 // Positions are in the content area's coordinates, in points.
-class MainWin : public QMainWindow, public MainWinBible, public MainWinScript, public MainWinTexts
+class MainWin : public QMainWindow,
+                public MainWinBible,
+                public MainWinScript,
+                public MainWinTexts,
+                public MainWinFlags,
+                public MainWinMassDetail,
+                public MainWinOfficeDetail,
+                public MainWinOnlineLink,
+                public MainWinFonts
 {
     Q_OBJECT
 
@@ -123,6 +137,9 @@ public:
     void setLeft(QWidget *control, int left);
     void setTop(QWidget *control, int top);
     void setWidth(QWidget *control, int width);
+    void setHeight(QWidget *control, int height);
+    // Anchors a control to other edges of its container from now on.
+    void setAnchors(QWidget *control, int anchors);
 
     // ---- Window events ----
     void Event_Open();
@@ -198,13 +215,19 @@ public:
     void fillExtraBox(const QDateTime &d);
     // A View-menu pick of a whole Mass list, codes 0 to 11.
     void setLitYear(int code);
-    void returnColor(int season);
     // Today's row in the Sunday or weekday list just built; d absent: now.
     void returnDateSunday(int season);
     void returnDateWeek(int season, ListBox *box, const QDateTime &d = {});
     void setMainMenuLit();
     void setHourLitMenu();
     void clearCanvasRubrics();
+    void returnColor(int season);
+    void showHideBible();
+    void linkToOrisona(int row);
+    bool massBox_CellClick(int row, int column, int x);
+    bool officeBox_CellClick(int row, int column, int x);
+    void textFld_Open();
+    bool textFld_MouseDown(Qt::MouseButton button);
     void executeHelp(int page);
     void showPrefsWin();
     // The date line's text of a moment, in the interface language.
@@ -233,8 +256,16 @@ private:
     static void reselect(ListBox *list);
     // The date line of a page: "---" while its Reset button is enabled, else today's date.
     void setDateLine(int page);
+    // Paints both lists and hands their clicks and the pane's to the handlers.
+    void bindListEvents();
+    // The Bible text of the selected row of list into the pane, and the
+    // report of the references it lacks.
+    void showMassText(int lastColumn, const QString &listTitle);
+    void showOfficeText(bool officeOfReadings, const QString &listTitle);
+    void applyMassRowDetail(const MassRowDetail &detail);
 
     QWidget *m_content = nullptr;
     AnchorLayout *m_windowAnchors = nullptr;
     AnchorLayout *m_pageAnchors[2] = { nullptr, nullptr };
+    FaultyReporter *m_faultyReporter = nullptr;
 };

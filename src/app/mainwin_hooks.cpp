@@ -3,8 +3,6 @@
 // reading detail and the other windows. Each moves to its own file, with its
 // full behaviour, when that code is written.
 #include "calendar/clock.h"
-#include "detail/chipdisplay.h"
-#include "detail/clrcanvas.h"
 #include "fontsize.h"
 #include "label.h"
 #include "listbox.h"
@@ -18,7 +16,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -70,9 +67,7 @@ void MainWin::Timer1_Action()
     isAuto = true;
     inited = false;
     forcingHour = -1;
-    textFld->setVisible(Module1::pBanglaTxt);
-    fontMenu->setVisible(Module1::pBanglaTxt);
-    sizeMenu->setVisible(Module1::pBanglaTxt);
+    showHideBible();
     ResetAuto();
     ResetAutoLit();
     if (noPrefs) {
@@ -128,78 +123,6 @@ void MainWin::AutoManualBtn_Open(int index)
 
 void MainWin::AutoManualBtn_Action(int)
 { }
-
-// ---- Reading detail ----
-
-void MainWin::massBox_Change()
-{
-    if (deleting || PagePanel1->selectedPanelIndex() == 1)
-        return;
-    textFld->clear();
-    Label2->setCaption(isViewSundayWeek ? Module1::kClickReset(lang()) : QString());
-    if (massBox->listIndex() >= 0)
-        Label1->setCaption(QStringLiteral("---"));
-}
-
-void MainWin::officeBox_Change()
-{
-    if (deleting || PagePanel1->selectedPanelIndex() == 0)
-        return;
-    textFld->clear();
-    Label1bis->setCaption(QStringLiteral("---"));
-    if (!isViewSundayWeek)
-        Label2bis->setCaption(QString());
-}
-
-void MainWin::clearCanvasRubrics()
-{
-    ChipDisplay::clearCanvasRubrics(CanvasClr, Label6, Label7);
-}
-
-void MainWin::sizeMenu_Open()
-{
-    for (int size = 12; size <= 24; size += 2)
-        sizeMenu->addRow(QString::number(size));
-}
-
-void MainWin::sizeMenu_Change()
-{
-    if (sizeMenu->listIndex() < 0)
-        return;
-    const int size = sizeMenu->selectedText().toInt();
-    if (textFld->font().pixelSize() != size)
-        textFld->setFont(sizedFont(textFld->font(), size));
-    reselect(massBox);
-    reselect(officeBox);
-}
-
-void MainWin::fontMenu_Open()
-{
-    fontMenu->addRow(QStringLiteral("System"));
-    fontMenu->addSeparator();
-    QStringList bangla = QFontDatabase::families(QFontDatabase::Bengali);
-    bangla.sort(Qt::CaseInsensitive);
-    for (const QString &family : bangla)
-        fontMenu->addRow(family);
-}
-
-void MainWin::fontMenu_Change()
-{
-    if (fontMenu->selectedText().startsWith(u'-')) {
-        fontMenu->setListIndex(0);
-        return;
-    }
-    if (fontMenu->listIndex() < 0)
-        return;
-    const QString family = fontMenu->listIndex() == 0 ? QApplication::font().family() : fontMenu->selectedText();
-    if (textFld->font().family() != family) {
-        QFont f = textFld->font();
-        f.setFamily(family);
-        textFld->setFont(f);
-    }
-    reselect(massBox);
-    reselect(officeBox);
-}
 
 // ---- Office pickers ----
 

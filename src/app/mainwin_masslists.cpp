@@ -2,7 +2,6 @@
 // and solemnities, memorials, headings and the View-menu picks.
 #include "calendar/clock.h"
 #include "calendar/mainwincalendar.h"
-#include "detail/chipdisplay.h"
 #include "detail/clrcanvas.h"
 #include "label.h"
 #include "listbox.h"
@@ -202,11 +201,6 @@ void MainWin::PopupMenu1_Change()
     }
     if (Label1->caption().isEmpty() || Label1->caption() == u"---")
         Label1->setCaption(dateText(todayDate));
-}
-
-void MainWin::returnColor(int season)
-{
-    ChipDisplay::showSeasonColour(CanvasClr, season, lectBtn.chosen(), PagePanel1->selectedPanelIndex() == 0);
 }
 
 namespace {

@@ -60,7 +60,7 @@ QString partHeading(const QString &line, qsizetype index, const QStringList &ref
 ReadingPaneText ReadingPane::compose(const ReadingPaneInput &input)
 {
     ReadingPaneText pane;
-    pane.pointSize = input.pointSize;
+    pane.pixelSize = input.pixelSize;
     RunList runs(pane.runs, input.textColour);
 
     const QStringList headings = input.headerRow.split(u'\t').mid(1);
@@ -95,17 +95,20 @@ ReadingPaneText ReadingPane::compose(const ReadingPaneInput &input)
 
 void ReadingPane::write(QTextCursor &cursor, const ReadingPaneText &text)
 {
-    if (text.pointSize > 0) {
+    if (text.pixelSize > 0) {
         QFont font = cursor.document()->defaultFont();
-        font.setPointSizeF(text.pointSize);
+        font.setPixelSize(text.pixelSize);
         cursor.document()->setDefaultFont(font);
     }
     for (const PaneRun &run : text.runs) {
         QTextCharFormat format;
         format.setForeground(run.colour);
         format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-        if (text.pointSize > 0)
-            format.setFontPointSize(text.pointSize);
+        if (text.pixelSize > 0) {
+            QFont sized;
+            sized.setPixelSize(text.pixelSize);
+            format.setFont(sized, QTextCharFormat::FontPropertiesSpecifiedOnly);
+        }
         cursor.insertText(run.text, format);
     }
 }

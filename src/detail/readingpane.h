@@ -20,7 +20,7 @@ struct PaneRun
 
 struct ReadingPaneText
 {
-    qreal pointSize = 0; // of the whole pane; 0 keeps the present size
+    int pixelSize = 0; // of the whole pane; 0 keeps the present size
     QList<PaneRun> runs;
 };
 
@@ -31,7 +31,7 @@ struct ReadingPaneInput
     QStringList cellTexts; // the row's shown cells, indexed by list column
     QStringList columnTexts; // the verses of each reading column, by list column
     QColor textColour; // the system text colour
-    qreal pointSize = 0; // the size chosen in the text-size menu
+    int pixelSize = 0; // the size chosen in the text-size menu (font sizes are pixel sizes)
     // Office lists: lines without a verse are the part headings of a cell
     // that holds two references; secondHeading introduces the second one.
     bool office = false;

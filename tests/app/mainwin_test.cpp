@@ -39,9 +39,10 @@ TEST_F(MainWinTest, ControlsStandWhereTheWindowPutsThem)
         { "massBox", win->massBox, { 0, 53, 922, 189 } },
         { "officeBox", win->officeBox, { 0, 53, 922, 189 } },
         { "PagePanel1", win->PagePanel1, { -3, 51, 927, 218 } },
-        { "textFld", win->textFld, { -1, 272, 922, 209 } },
-        { "fontMenu", win->fontMenu, { 766, 253, 98, 20 } },
-        { "sizeMenu", win->sizeMenu, { 868, 253, 46, 20 } },
+        // The pane inside its frame; the menus above its right end.
+        { "textFld", win->textFld, { 0, 272, 918, 207 } },
+        { "fontMenu (seven up, two left)", win->fontMenu, { 764, 246, 98, 20 } },
+        { "sizeMenu (seven up, two left)", win->sizeMenu, { 866, 246, 46, 20 } },
         { "CanvasClr", win->CanvasClr, { 5, 33, 44, 16 } },
         { "Label6", win->Label6, { 58, 31, 34, 20 } },
         { "AutoManualBtn 1", win->AutoManualBtn[1], { 69, 2, 86, 20 } },
@@ -121,10 +122,10 @@ TEST_F(MainWinTest, ResizingStretchesListsAndMovesRightControls)
     ASSERT_EQ(win->content()->size(), QSize(1200, 600));
     EXPECT_EQ(win->windowRect(win->massBox), QRect(0, 53, 1202, 189));
     EXPECT_EQ(win->windowRect(win->PagePanel1), QRect(-3, 51, 1207, 218));
-    EXPECT_EQ(win->windowRect(win->textFld), QRect(-1, 272, 1202, 329));
+    EXPECT_EQ(win->windowRect(win->textFld), QRect(0, 272, 1198, 327));
     EXPECT_EQ(win->windowRect(win->Label3).width(), 760);
     EXPECT_EQ(win->windowRect(win->Canvas6).left(), 872 + 280);
-    EXPECT_EQ(win->windowRect(win->sizeMenu).left(), 868 + 280);
+    EXPECT_EQ(win->windowRect(win->sizeMenu).left(), 866 + 280);
     EXPECT_EQ(win->windowRect(win->resetBtn[0]), QRect(8, 247, 130, 20));
     EXPECT_EQ(win->windowRect(win->Canvas5).left(), 443);
     EXPECT_EQ(win->windowRect(win->LectLitBtn[0]).left(), 443 + 93);
@@ -182,7 +183,8 @@ TEST_F(MainWinTest, PageSwitchKeepsNoticesAndParksTheOtherTitle)
     EXPECT_EQ(win->Label3bis->x(), -2000);
     EXPECT_EQ(win->Label3->x(), 220);
     EXPECT_FALSE(win->HoursLitMenu->isVisibleTo(win.get()));
-    EXPECT_FALSE(win->CanvasClr->isVisibleTo(win.get()));
+    // The selected row, selected again, brings its chip back.
+    EXPECT_TRUE(win->CanvasClr->isVisibleTo(win.get()));
 
     // A row holding one ampersand gets it doubled, so one shows.
     win->LitPopupMenu1->setListIndex(2);

@@ -39,12 +39,22 @@ TEST(FlagTables, MemorialTableFollowsTheCalendar)
     ASSERT_EQ(lines.size(), 182);
     expectWellFormed(lines, "M", "W,R");
     EXPECT_EQ(lines.filter(QRegularExpression("\\*R$")).size(), 50);
-    struct Row {
+    struct Row
+    {
         int index;
         const char *line;
     } const rows[] = {
-        {0, "2.1*M*W"}, {5, "20.1*M*R"}, {14, "3.2*M*R"}, {15, "3.2*M*W"}, {28, "7.3*M*R"}, {41, "23.4*M*R"},
-        {118, "3.9*M*W"}, {119, "5.9*M*W"}, {122, "13.9*M*W"}, {123, "16.9*M*R"}, {181, "31.12*M*W"},
+        { 0, "2.1*M*W" },
+        { 5, "20.1*M*R" },
+        { 14, "3.2*M*R" },
+        { 15, "3.2*M*W" },
+        { 28, "7.3*M*R" },
+        { 41, "23.4*M*R" },
+        { 118, "3.9*M*W" },
+        { 119, "5.9*M*W" },
+        { 122, "13.9*M*W" },
+        { 123, "16.9*M*R" },
+        { 181, "31.12*M*W" },
     };
     for (const auto &row : rows)
         EXPECT_EQ(lines[row.index], row.line);

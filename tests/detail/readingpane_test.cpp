@@ -29,7 +29,7 @@ ReadingPaneInput massInput(const QStringList &columnTexts)
     input.cellTexts = { "1st Week - Sunday A", "Is 2:1-5", "Ps 122:1-9", "Rm 13:11-14", "Mt 24:37-44" };
     input.columnTexts = columnTexts;
     input.textColour = kInk;
-    input.pointSize = 16;
+    input.pixelSize = 16;
     return input;
 }
 
@@ -39,7 +39,7 @@ TEST(ReadingPaneCompose, MassColumnsWithTitlesVersesAndEmptyLines)
 {
     const ReadingPaneText pane
         = ReadingPane::compose(massInput({ "", "[[1]] a", "", "[[11]] b\n[[12]] c", "[[37-38]] d" }));
-    EXPECT_EQ(pane.pointSize, 16);
+    EXPECT_EQ(pane.pixelSize, 16);
     const QList<PaneRun> expected {
         red("First reading (Is 2:1-5)\n", true),
         red("[1]"),
@@ -128,7 +128,7 @@ TEST(ReadingPaneWrite, PlainTextRunsWithTheirFormats)
     ReadingPane::write(cursor, pane);
 
     EXPECT_EQ(document.toPlainText(), "First reading (Is 2:1-5)\n[1] <b>not bold</b> &amp;\n\n");
-    EXPECT_EQ(document.defaultFont().pointSizeF(), 16);
+    EXPECT_EQ(document.defaultFont().pixelSize(), 16);
 
     struct Piece
     {
@@ -141,7 +141,7 @@ TEST(ReadingPaneWrite, PlainTextRunsWithTheirFormats)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            EXPECT_EQ(format.fontPointSize(), 16) << fragment.text().toStdString();
+            EXPECT_EQ(format.font().pixelSize(), 16) << fragment.text().toStdString();
             pieces.append({ fragment.text(), format.foreground().color(), format.fontWeight() == QFont::Bold });
         }
     }
