@@ -2,7 +2,6 @@
 // and solemnities, memorials, headings and the View-menu picks.
 #include "calendar/clock.h"
 #include "calendar/mainwincalendar.h"
-#include "detail/chipdisplay.h"
 #include "detail/clrcanvas.h"
 #include "label.h"
 #include "listbox.h"

@@ -185,6 +185,16 @@ TEST_F(MassPickersTest, SundayListGivesWayToTheImmaculateConceptionsVigil)
     EXPECT_FALSE(win->deleting);
 }
 
+TEST_F(MassPickersTest, HiddenWeekdayListOfADate)
+{
+    win->fillExtraBox(QDateTime(QDate(2025, 6, 7), QTime(15, 59)));
+    EXPECT_EQ(win->extraBox->list().rowCount(), 42);
+    EXPECT_EQ(win->extraBox->listIndex(), 41);
+    win->fillExtraBox(QDateTime(QDate(2025, 6, 7), QTime(16, 0)));
+    EXPECT_EQ(win->extraBox->listIndex(), -1);
+    EXPECT_EQ(list().rowCount(), 0);
+}
+
 TEST_F(MassPickersTest, ViewPickFromTheOfficePage)
 {
     win->PagePanel1->setSelectedPanelIndex(1);

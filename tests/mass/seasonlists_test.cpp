@@ -280,7 +280,7 @@ TEST_F(MassListsTest, WeekdayListForADate)
     // 2025: Easter 20 April, Pentecost 8 June, Ordinary Time resumes in week 10.
     const DateCase cases[] = {
         { "2025-06-07 10:00", 42, 41 }, // Saturday before Pentecost, morning
-        { "2025-06-07 16:00", 42, -1 }, // its evening
+        { "2025-06-07 15:59", 42, 41 }, { "2025-06-07 16:00", 42, -1 }, // its evening
         { "2025-06-06 10:00", 42, 40 }, { "2025-04-20 10:00", 42, -1 }, // Easter Sunday
         { "2025-06-08 10:00", 42, -1 }, // Pentecost
         { "2025-04-21 10:00", 42, 0 }, // Easter Monday
