@@ -271,6 +271,12 @@ private:
     // True when the Mass page's automatic selection at now differs from the
     // one last applied: another list, season or cycle, or another row.
     bool massSelectionChanged(const QDateTime &now);
+    // The settings file: read when the window opens, written when it closes
+    // with the window's normal (not maximised) content rectangle.
+    void readPrefs();
+    void writePrefs(const QRect &windowGeometry);
+    // A failure the user must know of; the window goes on working.
+    void reportProblem(const QString &text);
 
     QWidget *m_content = nullptr;
     AnchorLayout *m_windowAnchors = nullptr;

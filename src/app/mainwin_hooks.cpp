@@ -15,7 +15,6 @@
 #include "timer.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -27,38 +26,6 @@ QString lang()
 }
 
 } // namespace
-
-// ---- Start-up and shut-down ----
-
-void MainWin::Event_Open()
-{
-    todayDate = Clock::instance().now();
-    resetCaptions(false);
-    setAreaBackClr();
-    choose(LectLitBtn, Module1::pMassLit);
-    Timer1->setMode(Timer::Mode::Single);
-    if (Module1::pCheckUpdate)
-        TimerCheckUpdates->setMode(Timer::Mode::Single);
-}
-
-bool MainWin::Event_CancelClose()
-{
-    TimerToday->setMode(Timer::Mode::Off);
-    return false;
-}
-
-void MainWin::closeEvent(QCloseEvent *event)
-{
-    if (Event_CancelClose())
-        event->ignore();
-    else
-        QMainWindow::closeEvent(event);
-}
-
-void MainWin::TimerTops_Action()
-{
-    TimerTops->setMode(Timer::Mode::Off);
-}
 
 // ---- Office automatic selection ----
 

@@ -110,8 +110,13 @@ MainWinPrefs::ReadResult MainWinPrefs::readPrefs(const WindowPrefs &current)
     if (!file.exists()) {
         result.noPrefs = true;
         applyToModule1(defaults);
-        // The first file holds the window as it is now, before any repair.
-        result.status = writePrefs(current);
+        // The first file holds the window as it is now, before any repair,
+        // and the text font and size it is about to get: menus that have
+        // not been set yet would otherwise save their first rows.
+        WindowPrefs starting = current;
+        starting.fontName = defaults.fontName;
+        starting.sizeIndex = defaults.sizeIndex;
+        result.status = writePrefs(starting);
         result.window = windowOf(defaults);
         return result;
     }

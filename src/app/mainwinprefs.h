@@ -39,7 +39,8 @@ public:
 
     // Reads the settings file into Module1. current is the window as created,
     // with its menus' selections, and supplies the values of a field that
-    // cannot be read. On the first run the file is written at once from it.
+    // cannot be read. On the first run the file is written at once from its
+    // geometry, with the font "System" and the default size row.
     static ReadResult readPrefs(const WindowPrefs &current);
 
     // Writes the whole file anew, atomically, from Module1 and the window.

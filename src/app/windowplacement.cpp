@@ -15,6 +15,13 @@ namespace {
 void setOuterRect(QWidget *window, const QRect &outer)
 {
     const QRect frame = window->frameGeometry();
+    if (frame == window->geometry()) {
+        // No frame known yet (a window not shown): a move would be taken as
+        // the frame's place, and the content would come out lower and
+        // further right than saved, a little more at every start.
+        window->setGeometry(outer);
+        return;
+    }
     const QSize frameExtra = frame.size() - window->geometry().size();
     window->move(outer.topLeft());
     window->resize(outer.size() - frameExtra);

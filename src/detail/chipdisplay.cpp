@@ -1,19 +1,18 @@
 #include "chipdisplay.h"
 
+#include "app/label.h"
 #include "detail/clrcanvas.h"
 #include "detail/liturgicalcolours.h"
 #include "detail/mainwinflags.h"
 
-#include <QLabel>
-
 namespace ChipDisplay {
 
-void showFlags(const RubricFlags &flags, QLabel *gloria, QLabel *creed, ClrCanvas *chip)
+void showFlags(const RubricFlags &flags, Label *gloria, Label *creed, ClrCanvas *chip)
 {
-    gloria->setText(flags.gloriaCaption);
+    gloria->setCaption(flags.gloriaCaption);
     gloria->setVisible(flags.gloriaShown);
     if (flags.creedCaption) {
-        creed->setText(*flags.creedCaption);
+        creed->setCaption(*flags.creedCaption);
         creed->setVisible(flags.creedShown);
     }
     chip->setIdx(flags.chipIdx);
@@ -29,7 +28,7 @@ void showSeasonColour(ClrCanvas *chip, int season, int lectKind, bool massPageSh
         chip->show();
 }
 
-void clearCanvasRubrics(ClrCanvas *chip, QLabel *gloria, QLabel *creed)
+void clearCanvasRubrics(ClrCanvas *chip, Label *gloria, Label *creed)
 {
     chip->setMColor(LiturgicalColours::white);
     gloria->hide();

@@ -3,15 +3,16 @@
 #include <QRgb>
 
 class ClrCanvas;
-class QLabel;
+class Label;
 struct RubricFlags;
 
 // Puts the chip and rubric results on the Mass page's widgets, so that each
-// of the window's methods is a single call.
+// of the window's methods is a single call. Captions go through the labels'
+// own caption, which the window compares when it changes language.
 namespace ChipDisplay {
 
 // The Gloria label, the Creed label (unless the flags leave it) and the chip.
-void showFlags(const RubricFlags &flags, QLabel *gloria, QLabel *creed, ClrCanvas *chip);
+void showFlags(const RubricFlags &flags, Label *gloria, Label *creed, ClrCanvas *chip);
 
 // The season's colour in one-colour style. A hidden chip comes back only
 // while the Mass page is shown.
@@ -19,6 +20,6 @@ void showSeasonColour(ClrCanvas *chip, int season, int lectKind, bool massPageSh
 
 // White and hidden, with both labels hidden; the chip keeps its style until
 // the next writer sets it.
-void clearCanvasRubrics(ClrCanvas *chip, QLabel *gloria, QLabel *creed);
+void clearCanvasRubrics(ClrCanvas *chip, Label *gloria, Label *creed);
 
 } // namespace ChipDisplay

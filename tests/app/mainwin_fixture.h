@@ -4,22 +4,26 @@
 #include "app/mainwin.h"
 #include "app/module1options.h"
 #include "calendar/clock.h"
+#include "module1state.h"
 #include "qtapp.h"
 #include "text/script.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
-// A main window on a fixed clock, in a light appearance, with the global
-// options put back afterwards.
+// A main window on a fixed clock, in a light appearance, with its settings
+// file in a folder of its own and the global options put back afterwards.
 class MainWinTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ensureApplication();
+        ASSERT_TRUE(m_config.isValid());
+        UserFolders::overrideConfigRoot(m_config.path());
         // Done at start-up, before the window is made.
         Module1::fillDigitTables();
         Module1::pTxtSize = 11;
@@ -54,6 +58,8 @@ protected:
         QApplication::processEvents();
     }
 
+    Module1State m_state;
+    QTemporaryDir m_config;
     FixedClock clock { QDateTime(QDate(2026, 3, 10), QTime(9, 30)) };
     ScopedClock useClock { clock };
     std::unique_ptr<MainWin> win;

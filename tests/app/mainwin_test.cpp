@@ -7,6 +7,7 @@
 #include "app/timer.h"
 #include "detail/clrcanvas.h"
 #include "mainwin_fixture.h"
+#include "messageboxes.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 
@@ -408,6 +409,7 @@ TEST_F(MainWinTest, CaptionsWithResetRefillPagesAndRenewTheClickNote)
 
 TEST_F(MainWinTest, ScreenshotOfTheOpenWindow)
 {
+    MessageBoxAnswerer user; // the first run's welcome
     win->Event_Open();
     win->show();
     QTRY_VERIFY_WITH_TIMEOUT(win->inited, 1000); // the first fill has run

@@ -1,3 +1,4 @@
+#include "app/label.h"
 #include "app/qtapp.h"
 #include "detail/chipdisplay.h"
 #include "detail/clrcanvas.h"
@@ -5,7 +6,6 @@
 #include "detail/mainwinflags.h"
 
 #include <QImage>
-#include <QLabel>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -55,14 +55,16 @@ protected:
         ensureApplication();
         window = std::make_unique<QWidget>();
         chip = new ClrCanvas(window.get());
-        gloria = new QLabel(QStringLiteral("old"), window.get());
-        creed = new QLabel(QStringLiteral("old"), window.get());
+        gloria = new Label(window.get());
+        gloria->setCaption(QStringLiteral("old"));
+        creed = new Label(window.get());
+        creed->setCaption(QStringLiteral("old"));
     }
 
     std::unique_ptr<QWidget> window;
     ClrCanvas *chip = nullptr;
-    QLabel *gloria = nullptr;
-    QLabel *creed = nullptr;
+    Label *gloria = nullptr;
+    Label *creed = nullptr;
 };
 
 TEST_F(ClrCanvasTest, StartsBlackInOneColour)
@@ -144,12 +146,14 @@ TEST_F(ClrCanvasTest, FlagsGoOntoLabelsAndChip)
     chip->setIdx(1);
     RubricFlags allSouls;
     allSouls.gloriaCaption = QStringLiteral("Gloria");
-    allSouls.creedCaption = QStringLiteral("Creed");
+    allSouls.creedCaption = QStringLiteral("Creed && Sequence");
     allSouls.chipIdx = 2;
     ChipDisplay::showFlags(allSouls, gloria, creed, chip);
     EXPECT_TRUE(gloria->isHidden());
     EXPECT_TRUE(creed->isHidden());
-    EXPECT_EQ(creed->text(), "Creed");
+    // The caption keeps the form the window compares; one "&" is shown.
+    EXPECT_EQ(creed->caption(), "Creed && Sequence");
+    EXPECT_EQ(creed->text(), "Creed & Sequence");
     EXPECT_EQ(chip->idx(), 2);
     EXPECT_EQ(chip->mColor(), red);
 
@@ -170,9 +174,9 @@ TEST_F(ClrCanvasTest, MemorialFlagsLeaveTheCreedLabel)
     memorial.gloriaCaption = QStringLiteral("Gloria");
     memorial.chipColour = violet;
     ChipDisplay::showFlags(memorial, gloria, creed, chip);
-    EXPECT_EQ(gloria->text(), "Gloria");
+    EXPECT_EQ(gloria->caption(), "Gloria");
     EXPECT_TRUE(gloria->isHidden());
-    EXPECT_EQ(creed->text(), "old");
+    EXPECT_EQ(creed->caption(), "old");
     EXPECT_FALSE(creed->isHidden());
     EXPECT_EQ(chip->mColor(), violet);
 }

@@ -1,0 +1,102 @@
+// Opening and closing the main window: the settings file, the Bible text and
+// the timers that start the first fill, and the settings written at close.
+#include "calendar/clock.h"
+#include "datafolder.h"
+#include "listbox.h"
+#include "mainwin.h"
+#include "mainwinprefs.h"
+#include "module1options.h"
+#include "popupmenu.h"
+#include "timer.h"
+#include "windowplacement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+
+void MainWin::Event_Open()
+{
+    // Every option holds its saved value before any list is built.
+    readPrefs();
+    choose(LectLitBtn, Module1::pMassLit);
+    const QString bibleProblem = initWin(dataFolder(QCoreApplication::applicationDirPath()));
+    if (!bibleProblem.isEmpty())
+        reportProblem(bibleProblem);
+    setAreaBackClr();
+    todayDate = Clock::instance().now();
+    resetCaptions(false);
+    setHeight(massBox, massBox->height() + 1);
+    setHeight(officeBox, officeBox->height() + 1);
+    Timer1->setMode(Timer::Mode::Single);
+    if (Module1::pCheckUpdate)
+        TimerCheckUpdates->setMode(Timer::Mode::Single);
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+bool MainWin::Event_CancelClose()
+{
+    TimerToday->setMode(Timer::Mode::Off);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it)
+        if (*it != this && (*it)->isVisible() && !qobject_cast<MainWin *>(*it))
+            (*it)->close();
+    // The normal window's place is saved, not the maximised or full-screen one.
+    const QRect normal = normalGeometry();
+    if (maximized) {
+        show();
+        showNormal();
+    }
+    if (isFullScreen())
+        showNormal();
+    writePrefs(normal);
+    return false;
+}
+
+void MainWin::closeEvent(QCloseEvent *event)
+{
+    if (Event_CancelClose())
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
+}
+
+void MainWin::TimerTops_Action()
+{
+    MainWinPlacement::TimerTops_Action(TimerTops, this);
+}
+
+void MainWin::readPrefs()
+{
+    const MainWinPrefs::ReadResult read
+        = MainWinPrefs::readPrefs({ geometry(), fontMenu->selectedText(), sizeMenu->listIndex() });
+    noPrefs = read.noPrefs;
+    pFontName = read.window.fontName;
+    setGeometry(read.window.geometry);
+    Module1::resetBounds(this);
+    setListIndex(sizeMenu, read.window.sizeIndex);
+    if (sizeMenu->listIndex() < 0)
+        setListIndex(sizeMenu, SettingsFile::kDefaultSizeRow);
+    QStringList fontRows;
+    for (int row = 0; row < fontMenu->count(); ++row)
+        fontRows.append(fontMenu->rowText(row));
+    setListIndex(fontMenu, MainWinPrefs::fontRowFor(fontRows, pFontName));
+    if (!read.status.ok())
+        reportProblem(read.status.error);
+}
+
+void MainWin::writePrefs(const QRect &windowGeometry)
+{
+    if (fontMenu->selectedText().startsWith(u'-'))
+        setListIndex(fontMenu, 0);
+    const PrefsResult written
+        = MainWinPrefs::writePrefs({ windowGeometry, fontMenu->selectedText(), sizeMenu->listIndex() });
+    if (!written.ok())
+        reportProblem(written.error);
+}
+
+void MainWin::reportProblem(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("problem"));
+    box.exec();
+}

@@ -1,0 +1,249 @@
+#include "app/listbox.h"
+#include "app/pagepanel.h"
+#include "app/popupmenu.h"
+#include "app/settingsfile.h"
+#include "app/timer.h"
+#include "mainwin_fixture.h"
+#include "messageboxes.h"
+#include "text/mainwintexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+// Lies on the test screen with its frame.
+const QRect kSavedPlace(100, 80, 1000, 530);
+
+void writeSettings(const QByteArray &bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(UserFolders::preferencesFolder()));
+    QFile file(UserFolders::settingsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+SettingsRecord savedSettings()
+{
+    QFile file(UserFolders::settingsFilePath());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    SettingsRecord unreadable;
+    unreadable.fontName = QStringLiteral("unreadable");
+    return SettingsFile::decode(file.readAll(), unreadable);
+}
+
+class MainWinOpenCloseTest : public MainWinTest
+{
+protected:
+    // A new run of the program: a new window opened and shown, its first
+    // fill done.
+    void openAgain()
+    {
+        win = std::make_unique<MainWin>();
+        win->Event_Open();
+        win->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return win->TimerToday->mode() == Timer::Mode::Multiple; }, 2000));
+    }
+
+    MessageBoxAnswerer user;
+};
+
+} // namespace
+
+TEST_F(MainWinOpenCloseTest, SettingsAreInForceBeforeThePagesAreFilled)
+{
+    SettingsRecord saved;
+    saved.top = kSavedPlace.top();
+    saved.left = kSavedPlace.left();
+    saved.height = kSavedPlace.height();
+    saved.width = kSavedPlace.width();
+    saved.pLanguage = true;
+    saved.pMassLit = 1;
+    saved.pCheckUpdate = false;
+    saved.fontName = QStringLiteral("SYSTEM");
+    saved.sizeIndex = 4;
+    writeSettings(SettingsFile::encode(saved));
+
+    win->Event_Open();
+
+    // The captions and the Hours menu were made in the saved interface
+    // language, the saved page is shown, and the first fill is still to come.
+    EXPECT_FALSE(win->noPrefs);
+    EXPECT_EQ(win->LectLitBtn[0]->text(), MainWinTexts::kMass(QStringLiteral("bn")));
+    EXPECT_EQ(win->HoursLitMenu->rowText(0), MainWinTexts::kTheHours(QStringLiteral("bn")).split(u'*').first());
+    EXPECT_EQ(win->LectLitBtn.chosen(), 1);
+    EXPECT_EQ(win->PagePanel1->selectedPanelIndex(), 1);
+    EXPECT_EQ(win->geometry(), kSavedPlace);
+    EXPECT_EQ(win->sizeMenu->listIndex(), 4);
+    EXPECT_EQ(win->textFld->font().pixelSize(), 20);
+    EXPECT_EQ(win->fontMenu->listIndex(), 0);
+    EXPECT_EQ(win->todayDate, clock.now());
+    EXPECT_EQ(win->Timer1->mode(), Timer::Mode::Single);
+    EXPECT_EQ(win->TimerCheckUpdates->mode(), Timer::Mode::Off);
+    EXPECT_FALSE(win->inited);
+    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+    EXPECT_TRUE(user.seen.isEmpty());
+}
+
+TEST_F(MainWinOpenCloseTest, FirstRunSavesAtOnceAndWelcomesOnce)
+{
+    win->Event_Open();
+    EXPECT_TRUE(win->noPrefs);
+    EXPECT_EQ(win->TimerCheckUpdates->mode(), Timer::Mode::Single);
+    EXPECT_EQ(win->sizeMenu->listIndex(), 2);
+    EXPECT_EQ(win->fontMenu->listIndex(), 0);
+    // The file holds the text size the window shows, not the menu's first row.
+    const SettingsRecord first = savedSettings();
+    EXPECT_EQ(first.sizeIndex, 2);
+    EXPECT_EQ(first.fontName, QStringLiteral("System"));
+    EXPECT_TRUE(first.pCheckUpdate);
+
+    win->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return win->TimerToday->mode() == Timer::Mode::Multiple; }, 2000));
+    EXPECT_FALSE(win->noPrefs);
+    EXPECT_EQ(user.count(QStringLiteral("welcome")), 1);
+
+    win->close();
+    openAgain();
+    QTest::qWait(100);
+    EXPECT_FALSE(win->noPrefs);
+    EXPECT_EQ(user.count(QStringLiteral("welcome")), 1);
+    EXPECT_EQ(user.count(QStringLiteral("problem")), 0);
+}
+
+TEST_F(MainWinOpenCloseTest, ChoicesComeBackAfterCloseAndReopen)
+{
+    openAgain();
+    win->setGeometry(kSavedPlace);
+    const int fontRow = win->fontMenu->count() > 2 ? 2 : 0; // a Bangla font when one is installed
+    const QString font = win->fontMenu->rowText(fontRow);
+    setListIndex(win->fontMenu, fontRow);
+    setListIndex(win->sizeMenu, 5);
+    choose(win->LectLitBtn, 1);
+    Module1::pEpiphany = true;
+    Module1::pReadingTime = true;
+    Module1::pClrList = true;
+    Module1::pPriest = true;
+    Module1::pSimulTop = 7;
+    Module1::pOptMemories = { QStringLiteral("Santa Caterina da Siena") };
+    win->close();
+    EXPECT_FALSE(win->isVisible());
+
+    MainWinPrefs::applyToModule1(SettingsRecord());
+    openAgain();
+    EXPECT_EQ(win->geometry(), kSavedPlace);
+    EXPECT_EQ(win->fontMenu->selectedText(), font);
+    EXPECT_EQ(win->sizeMenu->listIndex(), 5);
+    EXPECT_EQ(win->textFld->font().pixelSize(), 22);
+    EXPECT_EQ(win->LectLitBtn.chosen(), 1);
+    EXPECT_TRUE(Module1::pEpiphany);
+    EXPECT_TRUE(Module1::pReadingTime);
+    EXPECT_TRUE(Module1::pClrList);
+    EXPECT_TRUE(Module1::pPriest);
+    EXPECT_EQ(Module1::pSimulTop, 7);
+    EXPECT_EQ(Module1::pOptMemories, QStringList { QStringLiteral("Santa Caterina da Siena") });
+    EXPECT_EQ(win->textFld->palette().color(QPalette::Base), QColor(0xFFFEC2)); // coloured pane
+    EXPECT_EQ(user.count(QStringLiteral("problem")), 0);
+}
+
+TEST_F(MainWinOpenCloseTest, ClosingMaximisedOrOnTheSeparatorSavesTheNormalWindowAndSystem)
+{
+    openAgain();
+    win->setGeometry(kSavedPlace);
+    QApplication::processEvents();
+    win->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return win->maximized; }, 1000));
+    win->fontMenu->setCurrentIndex(1); // the user cannot pick it; a damaged state can
+    win->close();
+
+    const SettingsRecord saved = savedSettings();
+    EXPECT_EQ(QRect(saved.left, saved.top, saved.width, saved.height), kSavedPlace);
+    EXPECT_EQ(saved.fontName, QStringLiteral("System"));
+}
+
+TEST_F(MainWinOpenCloseTest, DamagedSettingsStillOpenAWorkingWindow)
+{
+    SettingsRecord outOfRange;
+    outOfRange.pMassLit = 9;
+    outOfRange.sizeIndex = 40;
+    outOfRange.fontName = QStringLiteral("No Such Font");
+    const QByteArray valid = SettingsFile::encode(SettingsRecord());
+    QByteArray noise(300, '\xB7');
+    noise[36] = 0; // no Bible text, which the data folder lacks
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } files[] = {
+        { "cut inside the second field", QByteArray("\x10\x00\x20", 3) },
+        { "cut inside the font name", valid.left(42) },
+        { "values out of range", SettingsFile::encode(outOfRange) },
+        { "noise", noise },
+    };
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.what);
+        writeSettings(file.bytes);
+        openAgain();
+        EXPECT_FALSE(win->noPrefs);
+        EXPECT_TRUE(win->inited);
+        const int page = win->LectLitBtn.chosen();
+        EXPECT_TRUE(page == 0 || page == 1);
+        EXPECT_EQ(win->PagePanel1->selectedPanelIndex(), page);
+        EXPECT_GE(win->sizeMenu->listIndex(), 0);
+        EXPECT_GE(win->width(), 920);
+        EXPECT_GE(win->height(), 400);
+        if (file.bytes.size() < 45)
+            EXPECT_EQ(win->sizeMenu->listIndex(), 2);
+        win->close();
+        EXPECT_FALSE(win->isVisible());
+    }
+    EXPECT_EQ(user.count(QStringLiteral("problem")), 0);
+}
+
+TEST_F(MainWinOpenCloseTest, UnreadableAndUnwritableSettingsAreReportedAndTheWindowStillWorks)
+{
+    // A folder where the file should be: it can be neither read nor replaced,
+    // whatever the user's rights.
+    ASSERT_TRUE(QDir().mkpath(UserFolders::settingsFilePath()));
+    openAgain();
+    EXPECT_EQ(user.count(QStringLiteral("problem")), 1);
+    EXPECT_FALSE(win->noPrefs);
+    EXPECT_EQ(user.count(QStringLiteral("welcome")), 0);
+    EXPECT_TRUE(win->inited);
+    EXPECT_EQ(win->sizeMenu->listIndex(), 2);
+
+    win->close();
+    EXPECT_EQ(user.count(QStringLiteral("problem")), 2);
+    EXPECT_FALSE(win->isVisible());
+}
+
+TEST_F(MainWinOpenCloseTest, AMissingBibleTextIsReportedOnceAndItsPaneStaysHidden)
+{
+    SettingsRecord withText;
+    withText.pBanglaTxt = true;
+    writeSettings(SettingsFile::encode(withText));
+    openAgain();
+    if (win->bibleInited)
+        GTEST_SKIP() << "the data folder holds a Bible text";
+    EXPECT_EQ(user.count(QStringLiteral("problem")), 1);
+    EXPECT_FALSE(Module1::pBanglaTxt);
+    EXPECT_TRUE(win->textFld->isHidden());
+}
+
+TEST_F(MainWinOpenCloseTest, AWindowAboveTheUsableTopIsMovedDownOnce)
+{
+    win->show();
+    win->move(40, -50);
+    win->TimerTops->setMode(Timer::Mode::Multiple);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return win->TimerTops->mode() == Timer::Mode::Off; }, 2000));
+    EXPECT_EQ(win->frameGeometry().top(), win->screen()->availableGeometry().top());
+    EXPECT_EQ(win->frameGeometry().left(), 40);
+    win->move(40, -50);
+    QTest::qWait(50);
+    const QRect above = win->frameGeometry();
+    ASSERT_LT(above.top(), 0);
+    QTest::qWait(500);
+    EXPECT_EQ(win->frameGeometry(), above);
+}
