@@ -275,7 +275,8 @@ private:
     // with the window's normal (not maximised) content rectangle.
     void readPrefs();
     void writePrefs(const QRect &windowGeometry);
-    // A failure the user must know of; the window goes on working.
+    // A failure the user must know of; the window goes on working. While the
+    // window opens it is shown once the window is up.
     void reportProblem(const QString &text);
 
     QWidget *m_content = nullptr;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 void MainWin::Event_Open()
 {
@@ -96,7 +97,15 @@ void MainWin::writePrefs(const QRect &windowGeometry)
 
 void MainWin::reportProblem(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("problem"));
-    box.exec();
+    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("problem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (!isVisible()) {
+        // While opening: shown over the window, once the window is up.
+        box->setWindowModality(Qt::WindowModal);
+        QTimer::singleShot(0, box, &QDialog::open);
+        return;
+    }
+    // While closing: read before the program ends.
+    box->exec();
 }

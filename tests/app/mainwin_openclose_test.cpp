@@ -208,7 +208,7 @@ TEST_F(MainWinOpenCloseTest, UnreadableAndUnwritableSettingsAreReportedAndTheWin
     // whatever the user's rights.
     ASSERT_TRUE(QDir().mkpath(UserFolders::settingsFilePath()));
     openAgain();
-    EXPECT_EQ(user.count(QStringLiteral("problem")), 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(QStringLiteral("problem")) == 1; }, 1000));
     EXPECT_FALSE(win->noPrefs);
     EXPECT_EQ(user.count(QStringLiteral("welcome")), 0);
     EXPECT_TRUE(win->inited);
@@ -227,6 +227,8 @@ TEST_F(MainWinOpenCloseTest, AMissingBibleTextIsReportedOnceAndItsPaneStaysHidde
     openAgain();
     if (win->bibleInited)
         GTEST_SKIP() << "the data folder holds a Bible text";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(QStringLiteral("problem")) == 1; }, 1000));
+    QTest::qWait(100);
     EXPECT_EQ(user.count(QStringLiteral("problem")), 1);
     EXPECT_FALSE(Module1::pBanglaTxt);
     EXPECT_TRUE(win->textFld->isHidden());
