@@ -20,6 +20,7 @@ void MainWin::Event_Open()
     // Every option holds its saved value before any list is built.
     readPrefs();
     choose(LectLitBtn, Module1::pMassLit);
+    returnColor(1);
     const QString bibleProblem = initWin(dataFolder(QCoreApplication::applicationDirPath()));
     if (!bibleProblem.isEmpty())
         reportProblem(bibleProblem);
