@@ -242,6 +242,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void clearForSaintsList();
     void createControls();
     void createTopBarAndRubrics();
     void createPagePanel();

@@ -244,9 +244,9 @@ void MainWin::fillExtraBox(const QDateTime &d)
 
 // ---- Feasts and memorials ----
 
-void MainWin::populateSaints()
+// The feasts and memorials lists have no weekday cycle and no online links.
+void MainWin::clearForSaintsList()
 {
-    const QDateTime now = Clock::instance().now();
     {
         const FlagGuard quiet(deleting, true);
         massBox->list().removeAllRows();
@@ -255,6 +255,12 @@ void MainWin::populateSaints()
     evenOddBtn[1]->setEnabled(false);
     theArray.clear();
     Label2->setCaption(QString());
+}
+
+void MainWin::populateSaints()
+{
+    const QDateTime now = Clock::instance().now();
+    clearForSaintsList();
     {
         const FlagGuard quiet(deleting, true);
         mLetterYear = MassLists::buildFeastsList(massBox->list(), extraBox->list(), buildContext(*this, now, false));
@@ -282,14 +288,7 @@ void MainWin::populateSaints()
 void MainWin::populateMemories()
 {
     const QDateTime now = Clock::instance().now();
-    {
-        const FlagGuard quiet(deleting, true);
-        massBox->list().removeAllRows();
-    }
-    evenOddBtn[0]->setEnabled(false);
-    evenOddBtn[1]->setEnabled(false);
-    theArray.clear();
-    Label2->setCaption(QString());
+    clearForSaintsList();
     {
         const FlagGuard quiet(deleting, true);
         MassLists::buildMemorialsList(massBox->list(), buildContext(*this, now, false));
