@@ -8,24 +8,18 @@ namespace Module1 {
 
 namespace {
 
-// The English name of month 1 to 12.
-QString englishMonthName(int month)
-{
-    static const char *const names[] = { "January", "February", "March", "April", "May", "June", "July", "August",
-        "September", "October", "November", "December" };
-    return month >= 1 && month <= 12 ? QString::fromLatin1(names[month - 1]) : QString();
-}
-
 // The month word with its leading blank. Months other than May and June get
 // no word, or the July word when the celebration can reach July.
 QString monthWord(const QString &month, bool otherMonthIsJuly, bool indic)
 {
     struct Word
     {
+        const char16_t *english;
         const char16_t *italian;
         const char16_t *bangla;
     };
-    static const Word may { u"Maggio", u"মে" }, june { u"Giugno", u"জুন" }, july { u"Luglio", u"জুলাই" };
+    static const Word may { u"May", u"Maggio", u"মে" }, june { u"June", u"Giugno", u"জুন" },
+        july { u"July", u"Luglio", u"জুলাই" };
     int number = month.toInt();
     if (number != 5 && number != 6) {
         if (!otherMonthIsJuly)
@@ -33,7 +27,7 @@ QString monthWord(const QString &month, bool otherMonthIsJuly, bool indic)
         number = 7;
     }
     const Word &word = number == 5 ? may : number == 6 ? june : july;
-    QString name = englishMonthName(number);
+    QString name = QString::fromUtf16(word.english);
     if (pItalian)
         name = QString::fromUtf16(word.italian);
     if (indic && banglaMode())

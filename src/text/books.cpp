@@ -1,5 +1,6 @@
 #include "books.h"
 
+#include "bookindex.h"
 #include "textutil.h"
 
 namespace Module1 {
@@ -11,15 +12,13 @@ QString booksTagEnglish()
                           "Ga*Ep*Ph*Col*1 Th*2 Th*1 Tm*2 Tm*Tt*Phm*Heb*Jm*1 P*2 P*1 Jn*2 Jn*3 Jn*Jude*Rv");
 }
 
-// "য়" is written as its single code point U+09DF, as the tables write it.
+// The Bangla abbreviations are the book names of the Bible-text index, in its order.
 QString booksTagBangla()
 {
-    return QStringLiteral(
-        "আদি*যাত্রা*লেবী\u09DF*গণনা*দ্বিঃবিঃ*যোশু\u09DFা*বিচারক*রুথ*১ শামু*২ শামু*১ রাজা*২ রাজা*১ বংশ*২ বংশ*"
-        "এজরা*নেহে*তোবিত*যুদিথ*এস্থার*১ মাকা*২ মাকা*যোব*সাম*প্রবচন*উপ*পরমগীত*প্রজ্ঞা*সিরা*ইশা*যেরে*"
-        "বিলাপ*বারুক*এজে*দা*হোশে\u09DFা*যো\u09DFেল*আমোস*ওবাদি\u09DFা*যোনা*মিখা*নাহুম*হাবা*জেফা*হগ\u09DF*জাখা*মালাখি*"
-        "মথি*মার্ক*লুক*যোহন*প্রেরিত*রো*১ করি*২ করি*গা*এফে*ফিলি*কল*১ থে*২ থে*১ তি*২ তি*তীত*ফিলে*"
-        "হিব্রু*যাকোব*১ পি*২ পি*১ যোহন*২ যোহন*৩ যোহন*যুদা*প্রকাশ");
+    QStringList names;
+    for (const QString &line : bookIndexTable().split(u'\n'))
+        names.append(line.section(u'*', 0, 0));
+    return names.join(u'*');
 }
 
 void fillBookTables(const QString &banglaJoined, const QString &latinJoined)
