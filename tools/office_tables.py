@@ -712,7 +712,7 @@ def check(tables):
 
 def text_of(entries):
     # Every entry but the last ends with a line end; the last keeps its own last line.
-    return '/'.join('\n'.join(e) + '\n' for e in entries[:-1]) + '\n'.join(entries[-1])
+    return '/'.join(['\n'.join(e) + '\n' for e in entries[:-1]] + ['\n'.join(entries[-1])])
 
 
 def write(tables, folder):
