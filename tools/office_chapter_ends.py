@@ -78,3 +78,8 @@ CHAPTER_ENDS = {
     'Jude': [25],
     'Rv': [20, 29, 22, 11, 14, 17, 17, 13, 21, 11, 19, 18, 18, 20, 8, 21, 18, 24, 21, 15, 27, 21],
 }
+
+# Where those counts depart from the Hebrew numbering: Psalm 2 has twelve verses and
+# Acts 10 forty-eight.
+CHAPTER_ENDS['Ps'][2 - 1] = 12
+CHAPTER_ENDS['Ac'][10 - 1] = 48

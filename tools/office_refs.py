@@ -65,8 +65,10 @@ class Books:
     """The program's book table: Latin abbreviation <-> Bangla abbreviation, read from the sources."""
 
     def __init__(self, root):
-        books_cpp = open(root + '/src/text/books.cpp', encoding='utf-8').read()
-        index_cpp = open(root + '/src/text/bookindex.cpp', encoding='utf-8').read()
+        with open(root + '/src/text/books.cpp', encoding='utf-8') as f:
+            books_cpp = f.read()
+        with open(root + '/src/text/bookindex.cpp', encoding='utf-8') as f:
+            index_cpp = f.read()
         latin = ''.join(re.findall(r'"([^"]*)"', books_cpp.split('booksTagEnglish')[1].split('}')[0]))
         bangla = re.findall(r'"([^"*]+)\*\d+', index_cpp)
         self.latin = latin.split('*')

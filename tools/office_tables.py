@@ -8,7 +8,8 @@ Run from the repository root. The references of the seasons and of the feasts' O
 Readings come from the Spanish breviary data (converted by office_refs.py); the short
 readings of the feasts are typed in below as the program gives them; the memorials take
 their titles from the Mass memorial table. Places where the published Liturgy of the Hours
-differs from the source, or where the source lacks a day, are in OVERRIDES and MISSING.
+differs from the source are in OVERRIDES and REFERENCE_OVERRIDES; what the source lacks is
+filled by the rules of the season (psalter weeks, First Vespers) or in MISSING_PSALMS.
 The script checks the result against the entries the program relies on (QUOTED) and the
 shape of every table. --check rebuilds into a temporary folder and compares with
 data/tables/office.
@@ -17,6 +18,7 @@ data/tables/office.
 import filecmp
 import json
 import os
+import re
 import sys
 import tempfile
 from collections import Counter
@@ -176,7 +178,6 @@ class Source:
 # Parts of psalms divided in the Office (Hebrew psalm: verses of each part).
 PSALM_PARTS = {
     (19, 'A'): (1, 7),  # the first half of Psalm 19, as the program's psalm tables write it
-    (21, ''): None,
     (31, 'I'): (2, 9), (31, 'II'): (10, 17), (31, 'III'): (20, 25),
     (33, 'I'): (1, 9), (33, 'II'): (10, 22),
     (37, 'I'): (1, 11), (37, 'II'): (12, 29), (37, 'III'): (30, 40),
@@ -193,7 +194,6 @@ PSALM_SELECTIONS = {21: [(2, 8), (14, 14)]}
 
 
 def psalm_line(text):
-    import re
     head = text.split(':')[0].strip()
     m = re.match(r'Salmo (\d+)(?:,[^A-Z]*?)?(?:[- ]+([IV]+|A|B))?$', head)
     if not m:
@@ -201,7 +201,7 @@ def psalm_line(text):
     greek, part = int(m.group(1)), m.group(2) or ''
     hebrew = hebrew_psalm(greek)[0]
     book = 'সাম*' + bn(hebrew) + ':'
-    if (hebrew, part) in PSALM_PARTS and PSALM_PARTS[(hebrew, part)]:
+    if (hebrew, part) in PSALM_PARTS:
         first, last = PSALM_PARTS[(hebrew, part)]
         groups = [(first, last)] + PSALM_PART_TAILS.get((hebrew, part), [])
     elif hebrew in PSALM_SELECTIONS:
@@ -251,12 +251,6 @@ UNCONVERTED_FIXES = {('matins-ordinary', 129, 2), ('matins-ordinary', 130, 2), (
 REFERENCE_OVERRIDES = {
     # Is 11:1-3a is read as Is 11:1-2 (the half verse 3a belongs to the gift of counsel).
     'Is 11, 1-3a': 'ইশা*১১:১-২',
-}
-
-# Days the source lacks, from the published Liturgy of the Hours: (table, row) -> lines.
-MISSING = {
-    # Ordinary Time, 1st and 3rd Sundays: the short readings of the four-week psalter
-    # (the same as the 5th and 7th Sundays) are filled by the psalter rule below.
 }
 
 # Entries and lines the program relies on, byte for byte:
@@ -418,7 +412,8 @@ def mass_feast_titles():
     """Key -> Bangla title of the Mass feasts tables (the day's own Mass, without the cycle mark)."""
     titles = {}
     for name in ('feasts_full.txt', 'feasts_partial.txt', 'memorials.txt'):
-        text = open('data/tables/mass/' + name, encoding='utf-8').read()
+        with open('data/tables/mass/' + name, encoding='utf-8') as f:
+            text = f.read()
         for entry in text.split('/'):
             first = entry.split('\n')[0]
             if ']' not in first:
@@ -515,7 +510,8 @@ def lit_memorials():
     """Rows with the Mass memorial titles, paired by date key: the n-th Office row of a day
     takes the n-th Mass title of that day."""
     mass = {}
-    text = open('data/tables/mass/memorials.txt', encoding='utf-8').read()
+    with open('data/tables/mass/memorials.txt', encoding='utf-8') as f:
+        text = f.read()
     for entry in text.split('/'):
         key, title = entry.split('\n')[0].split(']', 1)
         mass.setdefault(key, []).append(title)
@@ -543,7 +539,7 @@ def lit_memorials():
 
 # ---------------------------------------------------------------- seasons
 
-def psalter_vote(src, hour, rows):
+def psalter_vote(src, hour):
     """Ordinary Time repeats the short readings of the four-week psalter: each weekday of
     psalter week p takes the reading most of the source's weeks w = p + 4k give it (the
     source lacks some days and misplaces a few)."""
@@ -562,7 +558,7 @@ def psalter_vote(src, hour, rows):
 class SeasonBuilder:
     def __init__(self, src):
         self.src = src
-        self.votes = {hour: psalter_vote(src, hour, None) for hour in Source.HOURS}
+        self.votes = {hour: psalter_vote(src, hour) for hour in Source.HOURS}
 
     def short(self, hour, day):
         if day.startswith('ordinary_time_'):
@@ -683,8 +679,6 @@ def build(src):
         if tables[name][row][line] != value:
             corrected += 1
         tables[name][row][line] = value
-    for (name, row), lines in MISSING.items():
-        tables[name][row][1:] = lines
     tables['lit-memorials'][-1].append('endoflist')
     return tables, corrected
 
@@ -747,8 +741,8 @@ def main(argv):
                 print('differs: ' + name, file=sys.stderr)
             return 1 if mismatch or errors else 0
     write(tables, args[1] if len(args) > 1 else OUT)
-    print('references converted from the source: %d; lines corrected by hand: %d; days from the book: %d'
-          % (src.converted, corrected, len(MISSING)))
+    print('references converted from the source: %d; lines corrected by hand: %d; psalms added from the book: %d'
+          % (src.converted, corrected, sum(len(p) for p in MISSING_PSALMS.values())))
     return 0
 
 
