@@ -239,6 +239,8 @@ OVERRIDES = {
     ('matins-ordinary', 211, 1): 'যেরে*২৮:১-১৭',
     # 34th Monday, year II: Dn 5:1-2, 5-9, 13-17, 25-30; 6:1 (dashes lost in the source).
     ('matins-ordinary', 235, 2): 'দা*৫:১-২, ৫-৯, ১৩-১৭, ২৫-৩০; ৬:১',
+    # 17th Saturday, year I: 1 K 18:16-40 (the source writes it without its reference mark).
+    ('matins-ordinary', 121, 1): '১ রাজা*১৮:১৬-৪০',
     # St Luke: Ac 9:27-31; 11:19-26 (the source's reference is garbled).
     ('matins-feasts', 31, 4): 'প্রেরিত*৯:২৭-৩১; ১১:১৯-২৬',
 }
