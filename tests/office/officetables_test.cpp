@@ -205,7 +205,9 @@ TEST(OfficeTables, KeepTheNotation)
                 if (lines[line].isEmpty() || lines[line] == QStringLiteral("^^^"))
                     continue;
                 for (const QString &part : lines[line].split(u'#')) {
-                    if (part.isEmpty() && (isGap(shape.name, i, line) || shape.name == LitChristmasTable))
+                    // The second Sunday after Christmas lacks its First Vespers reading.
+                    const bool firstVespersGap = shape.name == LitChristmasTable && i == 6 && line == 3;
+                    if (part.isEmpty() && (isGap(shape.name, i, line) || firstVespersGap))
                         continue;
                     EXPECT_TRUE(parsesAsReference(part)) << where(shape.name, i) << ": " << part.toStdString();
                 }
