@@ -1,10 +1,13 @@
 // Puts the main window into the interface language.
 #include "calendar/clock.h"
+#include "detail/clrcanvas.h"
 #include "fontsize.h"
 #include "label.h"
 #include "listbox.h"
 #include "mainwin.h"
 #include "module1options.h"
+#include "picturebutton.h"
+#include "text/controlnames.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 
@@ -67,6 +70,9 @@ void MainWin::resetCaptions(bool reset)
              static_cast<QWidget *>(AutoManualBtn[0]), static_cast<QWidget *>(AutoManualBtn[1]) })
         setFontSize(control, captionSize);
     setWindowTitle(bangla ? banglaTitle : QStringLiteral("Tamberlo"));
+    Canvas6->setAccessibleName(ControlNames::kBookPicture(here));
+    Canvas7->setAccessibleName(ControlNames::kAppsPicture(here));
+    CanvasClr->updateName();
     setWidth(Label6, bangla ? static_cast<int>(gloriaLen + gloriaLen / 2.0 + 6) : gloriaLen);
     setRadioCaption(AutoManualBtn[0], MainWinTexts::kAuto(here), 64);
     setRadioCaption(AutoManualBtn[1], MainWinTexts::kManual(here), 86);
