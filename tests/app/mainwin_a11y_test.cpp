@@ -149,6 +149,19 @@ TEST_F(MainWinAccessTest, ListKindAndYearButtonsRebuildTheList)
     EXPECT_EQ(list.cellTag(0, 1).toString(), u"১ শামু*১:১-৮"_s);
 }
 
+// A row selected through the table interface reaches the list's handler.
+TEST_F(MainWinAccessTest, RowSelectedByAssistiveTechnologyRunsTheListHandler)
+{
+    for (int r = 0; r < 3; ++r)
+        win->massBox->list().addRow({ QStringLiteral("row %1").arg(r) });
+    QSignalSpy changes(win->massBox, &ListBox::changed);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(win->massBox);
+    ASSERT_TRUE(iface && iface->tableInterface());
+    ASSERT_TRUE(iface->tableInterface()->selectRow(2));
+    EXPECT_EQ(win->massBox->listIndex(), 2);
+    EXPECT_EQ(changes.count(), 1);
+}
+
 TEST_F(MainWinAccessTest, PicturesAreNamedButtonsThatOpenTheirPages)
 {
     Catcher catcher;
