@@ -1,15 +1,15 @@
-#include "app/label.h"
-#include "app/listbox.h"
-#include "app/pagepanel.h"
-#include "app/picturebutton.h"
-#include "app/popupmenu.h"
-#include "detail/clrcanvas.h"
 #include "detail/liturgicalcolours.h"
 #include "mainwin_fixture.h"
 #include "text/books.h"
 #include "text/controlnames.h"
 #include "text/localization.h"
 #include "text/module1texts.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/picturebutton.h"
+#include "widgets/popupmenu.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

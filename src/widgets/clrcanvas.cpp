@@ -1,6 +1,6 @@
-#include "detail/clrcanvas.h"
+#include "widgets/clrcanvas.h"
 
-#include "app/module1options.h"
+#include "core/module1options.h"
 #include "detail/liturgicalcolours.h"
 #include "text/controlnames.h"
 
