@@ -81,18 +81,27 @@ QList<NamedTable> allTables()
     };
 }
 
-// Every text of a table that is neither a layer, a tag, a label nor a marker.
+// Every text of a table that is neither a layer, a tag nor a marker.
 QStringList referencesOf(const QString &table)
 {
     static const QRegularExpression separators(QStringLiteral("[\n/#%$]|\\[\\]"));
     static const QStringList words = { "endofarraytobekept", "church", "Xst", "BVM", "apostles", "martyrs", "martyrone",
         "pastors", "doctors", "priests", "virgins", "saintsM", "saintsF", "^^^", "Xsa", "A", "M" };
     QStringList refs;
-    for (const QString &piece : table.split(separators, Qt::SkipEmptyParts)) {
-        if (!words.contains(piece) && piece.contains(u'*'))
-            refs.append(piece);
+    for (const QString &field : table.split(separators, Qt::SkipEmptyParts)) {
+        if (!words.contains(field))
+            refs.append(field);
     }
     return refs;
+}
+
+// The Compline table without the label that opens each row.
+QString withoutLabels(const QString &table)
+{
+    QStringList rows;
+    for (const QString &row : table.split(u'\n'))
+        rows.append(row.section(u'%', 1));
+    return rows.join(u'\n');
 }
 
 // The display form the tables are listed in: "a + b + c", "I: … / II: …",
@@ -144,7 +153,8 @@ TEST_F(PsalmTablesTest, EveryTableIsInTheNotation)
         EXPECT_FALSE(table.text.contains(latinDigit));
         // "য়" stays one code point (U+09DF), never য followed by the nukta.
         EXPECT_FALSE(table.text.contains(QStringLiteral("\u09af\u09bc")));
-        const QStringList refs = referencesOf(table.text);
+        const QStringList refs
+            = referencesOf(QLatin1String(table.name) == "compline" ? withoutLabels(table.text) : table.text);
         EXPECT_FALSE(refs.isEmpty());
         for (const QString &ref : refs) {
             const auto parsed = BibleRef::parse(ref);
