@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr QChar kEnDash = u'\u2013';
+
 // The text before the first separator, and the text after it up to a second one.
 QString beforeFirst(const QString &s, QChar separator)
 {
@@ -41,6 +43,16 @@ ReadingKeys ReadingKeys::read(const QString &reference, bool bangla)
         QString chapter;
         for (qsizetype g = 0; g < groups.size(); ++g) {
             const QString &group = groups.at(g);
+            // A range into a later chapter ("৯:৩৫–১০:১") ends at its chapter
+            // and verse, and the groups after it belong to that chapter.
+            if (group.contains(kEnDash) && !group.contains(u'-')) {
+                const QString low = beforeFirst(group, kEnDash);
+                const QString high = betweenFirstAndSecond(group, kEnDash);
+                keys.startKeys.append(g == 0 ? low : chapter + u',' + low);
+                keys.endKeys.append(high);
+                chapter = beforeFirst(high, u':');
+                continue;
+            }
             const bool range = group.contains(u'-');
             const QString low = range ? beforeFirst(group, u'-') : group;
             const QString high = range ? betweenFirstAndSecond(group, u'-') : group;

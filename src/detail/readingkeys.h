@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// A stored reading reference read into the verse keys of its groups. The
-// reading is tolerant: a reference that departs from the notation still gives
+// A stored reading reference read into the verse keys of its groups. A range
+// into a later chapter, written with an en dash ("মথি*৯:৩৫–১০:১, ৬-৮"), runs
+// from its first verse to the later chapter's verse, and the groups after it
+// take the later chapter. The reading is tolerant: a reference that departs from the notation still gives
 // keys, which then find no verse or other verses than were meant.
 struct ReadingKeys
 {

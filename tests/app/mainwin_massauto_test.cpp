@@ -1,6 +1,10 @@
+#include "bibletextwriter.h"
 #include "calendar/yearanchors.h"
 #include "core/module1state.h"
 #include "mainwin_fixture.h"
+#include "syntheticbible.h"
+#include "text/bibletextfile.h"
+#include "text/bookindex.h"
 #include "text/books.h"
 #include "text/module1texts.h"
 #include "widgets/label.h"
@@ -10,6 +14,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -229,6 +234,45 @@ TEST_F(MassAutoTest, FirstFillWithoutTheBibleTextTellsOnce)
 
     fillAt(at(2026, 3, 10, 9, 31));
     EXPECT_EQ(messages(), 1);
+}
+
+// Opening on any day with the generated Bible text, which has the chapters and
+// verses of the real one, in the data folder and the Bible text on: today's
+// Mass row shows its verses, and no reference is reported as faulty.
+TEST_F(MassAutoTest, OpeningWithTheBibleTextFindsEveryReading)
+{
+    const auto restoreBooks = qScopeGuard([saved = Module1::serialBooks] { Module1::serialBooks = saved; });
+    QTemporaryDir data;
+    QFile file(QDir(data.path()).filePath(BibleTextFile::fileName()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(BibleTextWriter::write(syntheticBible()));
+    file.close();
+    Module1::pBanglaTxt = true;
+    ASSERT_TRUE(win->initWin(data.path()).isEmpty());
+
+    // A day in every fortnight of a year, the days of Holy Week and some
+    // whose readings run into a later chapter, and days of other years.
+    QList<QDateTime> moments;
+    for (QDate day(2026, 1, 3); day.year() == 2026; day = day.addDays(15))
+        moments.append(QDateTime(day, QTime(9, 30)));
+    moments += { at(2026, 2, 18, 9, 0), at(2026, 3, 29, 9, 0), at(2026, 4, 2, 18, 0), at(2026, 4, 3, 15, 0),
+        at(2026, 4, 4, 21, 0), at(2026, 4, 5, 9, 0), at(2026, 5, 24, 9, 0), at(2026, 12, 25, 0, 30),
+        at(2025, 12, 6, 9, 0), at(2025, 10, 6, 9, 0), at(2025, 8, 10, 9, 0), at(2027, 3, 21, 9, 0),
+        at(2028, 6, 29, 9, 0), at(2029, 11, 1, 9, 0), at(2030, 1, 6, 9, 0) };
+    QStringList faulty;
+    for (const QDateTime &moment : moments) {
+        fillAt(moment);
+        QCoreApplication::processEvents();
+        const QString day = moment.toString(Qt::ISODate) + u' ' + selectedTitle();
+        for (QMessageBox *box : win->findChildren<QMessageBox *>()) {
+            if (box->isVisible())
+                faulty.append(day + QStringLiteral(": ") + box->text());
+            delete box;
+        }
+        if (list().listIndex() >= 0 && win->textFld->toPlainText().isEmpty())
+            faulty.append(day + QStringLiteral(" (no verses)"));
+    }
+    EXPECT_EQ(faulty.join(u'\n').toStdString(), "");
 }
 
 } // namespace

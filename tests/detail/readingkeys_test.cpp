@@ -42,6 +42,24 @@ TEST(ReadingKeys, WorkedExamples)
         expectRanges(c);
 }
 
+// A range into a later chapter, written with an en dash, ends in that chapter,
+// and the groups after it belong to that chapter.
+TEST(ReadingKeys, RangeIntoALaterChapter)
+{
+    const Case cases[] = {
+        { "১ যোহন*২:২৯–৩:৬", { { "১ যোহন,২,২৯", "১ যোহন,৩,৬" } } },
+        { "মথি*৯:৩৫–১০:১, ৬-৮", { { "মথি,৯,৩৫", "মথি,১০,১" }, { "মথি,১০,৬", "মথি,১০,৮" } } },
+        { "যোনা*১:১–২:১, ১১", { { "যোনা,১,১", "যোনা,২,১" }, { "যোনা,২,১১", "যোনা,২,১১" } } },
+        { "২ শামু*১৮:৯-১০, ১৪, ২৪-২৫, ৩০–১৯:৩",
+            { { "২ শামু,১৮,৯", "২ শামু,১৮,১০" }, { "২ শামু,১৮,১৪", "২ শামু,১৮,১৪" }, { "২ শামু,১৮,২৪", "২ শামু,১৮,২৫" },
+                { "২ শামু,১৮,৩০", "২ শামু,১৯,৩" } } },
+        // The next segment names its own chapter again.
+        { "ইশা*৫২:১৩–৫৩:১২; ৫৪:১", { { "ইশা,৫২,১৩", "ইশা,৫৩,১২" }, { "ইশা,৫৪,১", "ইশা,৫৪,১" } } },
+    };
+    for (const Case &c : cases)
+        expectRanges(c);
+}
+
 // Forms of the reading tables that depart from the notation still give keys.
 TEST(ReadingKeys, MalformedForms)
 {
@@ -50,10 +68,6 @@ TEST(ReadingKeys, MalformedForms)
         { "ইশা*১-৪, ৭-৯, ১২", { { "ইশা,১", "ইশা,১,৪" }, { "ইশা,১,৭", "ইশা,১,৯" }, { "ইশা,১,১২", "ইশা,১,১২" } } },
         // A comma without space separates nothing.
         { "ফিলে*০,৯-১০, ১২-১৭", { { "ফিলে,০,৯", "ফিলে,০,৯,১০" }, { "ফিলে,০,৯,১২", "ফিলে,০,৯,১৭" } } },
-        // An en dash is part of one verse.
-        { "২ শামু*১৮:৯-১০, ১৪, ২৪-২৫, ৩০–১৯:৩",
-            { { "২ শামু,১৮,৯", "২ শামু,১৮,১০" }, { "২ শামু,১৮,১৪", "২ শামু,১৮,১৪" }, { "২ শামু,১৮,২৪", "২ শামু,১৮,২৫" },
-                { "২ শামু,১৮,৩০–১৯,৩", "২ শামু,১৮,৩০–১৯,৩" } } },
         // Two separators in a row give an empty group.
         { "দ্বিঃবিঃ*৩২:৩৫-৩৬, , ৩৯, ৪১",
             { { "দ্বিঃবিঃ,৩২,৩৫", "দ্বিঃবিঃ,৩২,৩৬" }, { "দ্বিঃবিঃ,৩২,", "দ্বিঃবিঃ,৩২," },
