@@ -20,3 +20,13 @@ QString MainWinBible::initWin(const QString &dataDir)
     bibleInited = true;
     return {};
 }
+
+QString MainWinBible::SetSearchSubArray(const QString &s)
+{
+    static const char16_t separators[] = { 0x2018, 0x201C, 0x2019, 0x201D, 0x0027, 0x0022, 0x0028, 0x0029, 0x005B,
+        0x005D, 0x0964, 0x002C, 0x003A, 0x003B, 0x003F, 0x0021, 0x002D, 0x2013, 0x2014, 0x2011 };
+    QString text = s;
+    for (const char16_t separator : separators)
+        text.replace(QChar(separator), QLatin1Char(' '));
+    return QLatin1Char(' ') + text + QLatin1Char(' ');
+}

@@ -20,4 +20,9 @@ public:
     // waits for the text; its message is returned for the caller to show.
     // Returns an empty text otherwise.
     QString initWin(const QString &dataDir);
+
+    // A text for a word search in verse texts: quotation marks, brackets,
+    // the danda, punctuation and dashes each become a space, and a space is
+    // added at each end, so that every word stands between spaces.
+    static QString SetSearchSubArray(const QString &s);
 };

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void writeBibleFile(const QString &dataDir, const QByteArray &bytes)
@@ -148,4 +150,20 @@ TEST(BookIndexTable, SeventyThreeBooksInOrder)
     // য় is the single code point U+09DF in every abbreviation that has it.
     EXPECT_EQ(lines.at(35), QStringLiteral("যো") + QChar(0x09DF) + QStringLiteral("েল*26715"));
     EXPECT_FALSE(table.contains(QChar(0x09BC)));
+}
+
+TEST(SearchText, EverySeparatorBecomesASpaceAndWordsStandBetweenSpaces)
+{
+    const QString matthew = QStringLiteral("মথি");
+    EXPECT_EQ(MainWinBible::SetSearchSubArray(u'(' + matthew + u')'), QStringLiteral("  ") + matthew + "  ");
+    const char16_t separators[] = { 0x2018, 0x201C, 0x2019, 0x201D, 0x0027, 0x0022, 0x0028, 0x0029, 0x005B, 0x005D,
+        0x0964, 0x002C, 0x003A, 0x003B, 0x003F, 0x0021, 0x002D, 0x2013, 0x2014, 0x2011 };
+    QString all;
+    for (const char16_t separator : separators)
+        all += QChar(separator);
+    EXPECT_EQ(MainWinBible::SetSearchSubArray(u'a' + all + u'b'), u" a"_s + QString(20, u' ') + u"b "_s);
+    // Other characters, Bengali letters and signs among them, stay as they are.
+    const QString kept = QStringLiteral("য়৩.*/\u09BC\u2026");
+    EXPECT_EQ(MainWinBible::SetSearchSubArray(kept), u' ' + kept + u' ');
+    EXPECT_EQ(MainWinBible::SetSearchSubArray(QString()), QStringLiteral("  "));
 }
