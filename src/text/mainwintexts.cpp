@@ -84,7 +84,7 @@ QString MainWinTexts::kTriduum(const QString &lang)
 QString MainWinTexts::kPaschalVigilTime(const QString &lang)
 {
     return lookup(
-        "kPaschalVigilTime", u"Paschal Vigil starts after nightfall and ends bedore daybreak on the Sunday."_s, lang);
+        "kPaschalVigilTime", u"Paschal Vigil starts after nightfall and ends before daybreak on the Sunday."_s, lang);
 }
 
 QString MainWinTexts::kMovedTo23(const QString &lang)
@@ -230,7 +230,7 @@ QString MainWinTexts::kTheHours(const QString &lang)
 QString MainWinTexts::kBanglaCommon(const QString &lang)
 {
     return lookup("kBanglaCommon",
-        u"Apart from the Bangla fonts grouped below \u201DSystem\u201C, more Bangla fonts may be available "
+        u"Apart from the Bangla fonts grouped below \u201CSystem\u201D, more Bangla fonts may be available "
         u"in the full list."_s,
         lang);
 }
