@@ -2,7 +2,35 @@
 
 #include "app/module1options.h"
 #include "bookindex.h"
+#include "mainwintexts.h"
 #include "script.h"
+
+#include <QDir>
+
+namespace {
+
+QString loadFailure(BibleTextFile::Status status, const QString &path)
+{
+    const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
+    QString text;
+    switch (status) {
+    case BibleTextFile::Status::Missing:
+        text = MainWinTexts::kBibleMissing(lang);
+        break;
+    case BibleTextFile::Status::TooLarge:
+        text = MainWinTexts::kBibleTooLarge(lang);
+        break;
+    case BibleTextFile::Status::Damaged:
+        text = MainWinTexts::kBibleDamaged(lang);
+        break;
+    default:
+        text = MainWinTexts::kBibleUnreadable(lang);
+        break;
+    }
+    return text.arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
 
 QString MainWinBible::initWin(const QString &dataDir)
 {
@@ -11,8 +39,10 @@ QString MainWinBible::initWin(const QString &dataDir)
     BibleTextFile::Result loaded = BibleTextFile::load(dataDir);
     if (!loaded.ok()) {
         Module1::pBanglaTxt = false;
-        return loaded.message;
+        bibleTextHeldBack = true;
+        return loadFailure(loaded.status, QDir(dataDir).filePath(BibleTextFile::fileName()));
     }
+    bibleTextHeldBack = false;
     arrayPair = std::move(loaded.pairs);
     Module1::NTstart = Module1::findNTstart(arrayPair);
     Module1::fillDigitTables();

@@ -234,3 +234,45 @@ QString MainWinTexts::kBanglaCommon(const QString &lang)
         u"in the full list."_s,
         lang);
 }
+
+QString MainWinTexts::kOptMemories(const QString &lang)
+{
+    return lookup("kOptMemories", u"Opt Memories"_s, lang);
+}
+
+QString MainWinTexts::kBibleMissing(const QString &lang)
+{
+    return lookup("kBibleMissing",
+        u"The Bible text file %1 was not found. The Bible text is not included with the program; place the file there to see it."_s,
+        lang);
+}
+
+QString MainWinTexts::kBibleUnreadable(const QString &lang)
+{
+    return lookup("kBibleUnreadable", u"The Bible text file %1 cannot be read."_s, lang);
+}
+
+QString MainWinTexts::kBibleTooLarge(const QString &lang)
+{
+    return lookup("kBibleTooLarge", u"The Bible text file %1 is too large to be a Bible text."_s, lang);
+}
+
+QString MainWinTexts::kBibleDamaged(const QString &lang)
+{
+    return lookup("kBibleDamaged", u"The Bible text file %1 is damaged."_s, lang);
+}
+
+QString MainWinTexts::kPrefsNoFolder(const QString &lang)
+{
+    return lookup("kPrefsNoFolder", u"The settings folder %1 cannot be created."_s, lang);
+}
+
+QString MainWinTexts::kPrefsNoRead(const QString &lang)
+{
+    return lookup("kPrefsNoRead", u"The settings file %1 cannot be read: %2."_s, lang);
+}
+
+QString MainWinTexts::kPrefsNoWrite(const QString &lang)
+{
+    return lookup("kPrefsNoWrite", u"The settings file %1 cannot be written: %2."_s, lang);
+}

@@ -9,6 +9,7 @@
 #include "detail/clrcanvas.h"
 #include "mainwin_fixture.h"
 #include "messageboxes.h"
+#include "text/localization.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 
@@ -406,6 +407,19 @@ TEST_F(MainWinTest, CaptionsWithResetRefillPagesAndRenewTheClickNote)
     EXPECT_EQ(win->Label2->caption(), Module1::kClickReset(QStringLiteral("bn")));
     EXPECT_EQ(win->Label1->caption(), win->dateText(clock.now()));
     EXPECT_EQ(win->Label1bis->caption(), win->Label1->caption());
+}
+
+TEST_F(MainWinTest, MemorialsButtonCaptionInEachLanguage)
+{
+    win->lectBtn_Open(3);
+    EXPECT_EQ(win->lectBtn[3]->text(), QStringLiteral("Opt Memories"));
+    Localization::overrideInterfaceLanguage(QStringLiteral("it"));
+    win->lectBtn_Open(3);
+    EXPECT_EQ(win->lectBtn[3]->text(), QStringLiteral("Memorie facoltative"));
+    Localization::overrideInterfaceLanguage(QString());
+    Module1::pLanguage = true;
+    win->lectBtn_Open(3);
+    EXPECT_EQ(win->lectBtn[3]->text(), Module1::kOptMemoriesTitle(QStringLiteral("bn")));
 }
 
 // The Office lists ask for the season of a date; the answer leaves the

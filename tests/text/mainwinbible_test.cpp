@@ -4,6 +4,7 @@
 #include "syntheticbible.h"
 #include "text/bookindex.h"
 #include "text/mainwinbible.h"
+#include "text/mainwintexts.h"
 #include "text/script.h"
 
 #include <QDir>
@@ -120,12 +121,34 @@ TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
             writeBibleFile(dir.path(), BibleTextWriter::write(smallBibleText()).chopped(1));
 
         const QString message = win.initWin(dir.path());
-        EXPECT_FALSE(message.isEmpty());
+        const QString path = QDir::toNativeSeparators(dir.filePath(BibleTextFile::fileName()));
+        EXPECT_EQ(
+            message, (damaged ? MainWinTexts::kBibleDamaged(u""_s) : MainWinTexts::kBibleMissing(u""_s)).arg(path));
         EXPECT_FALSE(win.bibleInited);
         EXPECT_FALSE(Module1::pBanglaTxt);
+        EXPECT_TRUE(win.bibleTextHeldBack);
         EXPECT_EQ(win.arrayPair, (QList<Pair> { { "earlier", "pair" } }));
         EXPECT_EQ(Module1::serialBooks.keys(), QStringList { "earlier" });
     }
+}
+
+// Told in Bangla in the Bangla interface; a later load that succeeds gives
+// the option back to the settings as it is.
+TEST_F(MainWinBibleTest, FailureInBanglaAndALaterLoad)
+{
+    Module1::pBanglaTxt = true;
+    Module1::pLanguage = true;
+    const QString message = win.initWin(dir.path());
+    Module1::pLanguage = false;
+    EXPECT_EQ(message,
+        MainWinTexts::kBibleMissing(u"bn"_s).arg(QDir::toNativeSeparators(dir.filePath(BibleTextFile::fileName()))));
+    EXPECT_TRUE(win.bibleTextHeldBack);
+
+    writeBibleFile(dir.path(), BibleTextWriter::write(smallBibleText()));
+    Module1::pBanglaTxt = true;
+    EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
+    EXPECT_TRUE(win.bibleInited);
+    EXPECT_FALSE(win.bibleTextHeldBack);
 }
 
 TEST(BookIndexTable, SeventyThreeBooksInOrder)
