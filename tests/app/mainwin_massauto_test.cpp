@@ -217,6 +217,15 @@ TEST_F(MassAutoTest, ClockWatchFollowsTheSelectedRow)
                 { at(2035, 3, 17, 15, 0, 0), true, { WeekdayList, 2, u"5th Week - Saturday"_s, {} } },
                 { at(2035, 3, 17, 16, 0, 0), true, { SundayList, 2, u"Holy Week - Palm Sunday"_s, kVigil } },
             } },
+        // The Immaculate Heart on the Saturday before Ss Peter and Paul on a
+        // Sunday: the vigil Mass from 16:00.
+        { at(2025, 6, 28, 15, 59, 0),
+            {
+                { at(2025, 6, 28, 15, 59, 59), false,
+                    { FeastsList, 0, u"28 June - Immaculate Heart of the Blessed Virgin Mary, Memorial"_s, {} } },
+                { at(2025, 6, 28, 16, 0, 0), true,
+                    { FeastsList, 0, u"29 June - Ss Peter and Paul, Apostles, Solemnity (Vigil)"_s, kVigil } },
+            } },
         // An ordinary Tuesday: 16:00 changes nothing; midnight moves to the next weekday.
         { at(2026, 3, 10, 15, 59, 0),
             {
