@@ -146,5 +146,37 @@
         <source>kMailFailed</source>
         <translation>ই-মেইল প্রোগ্রাম খোলা যায়নি। অনুগ্রহ করে %1 ঠিকানায় লিখুন।</translation>
     </message>
+    <message>
+        <source>kOptMemories</source>
+        <translation>ঐচ্ছিক স্মরণসমূহ</translation>
+    </message>
+    <message>
+        <source>kBibleMissing</source>
+        <translation>বাইবেলের পাঠের ফাইল %1 পাওয়া যায়নি। বাইবেলের পাঠ এই প্রোগ্রামের সঙ্গে দেওয়া হয় না; পাঠ দেখতে হলে ফাইলটি ওই জায়গায় রাখুন।</translation>
+    </message>
+    <message>
+        <source>kBibleUnreadable</source>
+        <translation>বাইবেলের পাঠের ফাইল %1 পড়া যাচ্ছে না।</translation>
+    </message>
+    <message>
+        <source>kBibleTooLarge</source>
+        <translation>বাইবেলের পাঠের ফাইল %1 এত বড় যে তা বাইবেলের পাঠ হতে পারে না।</translation>
+    </message>
+    <message>
+        <source>kBibleDamaged</source>
+        <translation>বাইবেলের পাঠের ফাইল %1 ক্ষতিগ্রস্ত।</translation>
+    </message>
+    <message>
+        <source>kPrefsNoFolder</source>
+        <translation>অপশনের ফোল্ডার %1 তৈরি করা যাচ্ছে না।</translation>
+    </message>
+    <message>
+        <source>kPrefsNoRead</source>
+        <translation>অপশনের ফাইল %1 পড়া যাচ্ছে না: %2।</translation>
+    </message>
+    <message>
+        <source>kPrefsNoWrite</source>
+        <translation>অপশনের ফাইল %1 লেখা যাচ্ছে না: %2।</translation>
+    </message>
 </context>
 </TS>

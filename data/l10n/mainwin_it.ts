@@ -1539,5 +1539,37 @@ Grazie.</translation>
         <source>kMailFailed</source>
         <translation>Impossibile aprire il programma di posta elettronica. Scrivere a %1.</translation>
     </message>
+    <message>
+        <source>kOptMemories</source>
+        <translation>Memorie facoltative</translation>
+    </message>
+    <message>
+        <source>kBibleMissing</source>
+        <translation>Il file del testo biblico %1 non è stato trovato. Il testo biblico non è fornito con il programma; per vederlo, collocare il file in quella posizione.</translation>
+    </message>
+    <message>
+        <source>kBibleUnreadable</source>
+        <translation>Il file del testo biblico %1 non può essere letto.</translation>
+    </message>
+    <message>
+        <source>kBibleTooLarge</source>
+        <translation>Il file del testo biblico %1 è troppo grande per essere un testo biblico.</translation>
+    </message>
+    <message>
+        <source>kBibleDamaged</source>
+        <translation>Il file del testo biblico %1 è danneggiato.</translation>
+    </message>
+    <message>
+        <source>kPrefsNoFolder</source>
+        <translation>Impossibile creare la cartella delle impostazioni %1.</translation>
+    </message>
+    <message>
+        <source>kPrefsNoRead</source>
+        <translation>Impossibile leggere il file delle impostazioni %1: %2.</translation>
+    </message>
+    <message>
+        <source>kPrefsNoWrite</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1: %2.</translation>
+    </message>
 </context>
 </TS>

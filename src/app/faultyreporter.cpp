@@ -16,13 +16,18 @@ FaultyReporter::FaultyReporter(QWidget *window)
 
 void FaultyReporter::report(const QString &listTitle, const QString &rowTitle, const QStringList &faultyRefs)
 {
-    if (faultyRefs.isEmpty())
+    if (faultyRefs.isEmpty()) {
+        m_lastKey.clear();
         return;
+    }
     const QChar separator(0x1F);
     Report next { listTitle, rowTitle, faultyRefs,
         listTitle + separator + rowTitle + separator + faultyRefs.join(separator) };
-    if (m_reported.contains(next.key))
+    // The same row built again without another row in between (a timer, a
+    // rebuild of the list) is still the one selection already reported.
+    if (next.key == m_lastKey)
         return;
+    m_lastKey = next.key;
     m_pending = std::move(next);
     scheduleShow();
 }
@@ -42,9 +47,6 @@ void FaultyReporter::showPending()
         return;
     const Report shown = *m_pending;
     m_pending.reset();
-    if (m_reported.contains(shown.key))
-        return;
-    m_reported.insert(shown.key);
 
     const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
     auto *box = new QMessageBox(m_window);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -9,8 +8,8 @@
 class QWidget;
 
 // Offers to mail the references of a row that the Bible text lacks. The
-// dialog opens after the selection handler has returned, once for each list
-// title, row title and set of references, and never while another is open.
+// dialog opens after the selection handler has returned, once for each
+// selection of such a row, and never while another is open.
 class FaultyReporter : public QObject
 {
     Q_OBJECT
@@ -38,7 +37,7 @@ private:
 
     QWidget *m_window;
     std::optional<Report> m_pending;
-    QSet<QString> m_reported;
+    QString m_lastKey; // the selection last reported
     bool m_showing = false;
     bool m_scheduled = false;
 };

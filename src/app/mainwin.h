@@ -166,6 +166,10 @@ public:
     void TimerReset_Action();
     void setWelcome();
 
+    // ---- Calendar ----
+    // The season of moment d, a TideIndex; always leaves the picker guard set.
+    int ResetSolemnitySeason(const QDateTime &d);
+
     // ---- Colours and captions ----
     void setAreaBackClr();
     void Label3_Open(Label *label);

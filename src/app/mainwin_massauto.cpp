@@ -1,6 +1,7 @@
 // The first fill of both pages, the clock watch that keeps them at the present
 // moment, and the Mass page's automatic selection applied to its pickers.
 #include "calendar/clock.h"
+#include "calendar/mainwincalendar.h"
 #include "calendar/yearanchors.h"
 #include "core/datafolder.h"
 #include "core/listmodel.h"
@@ -129,6 +130,15 @@ bool MainWin::massSelectionChanged(const QDateTime &now)
         return true;
     const MassAutoDecision decision = decideMassAuto(now);
     return decision != m_massShown || todayRowMoved(decision, massBox->list(), m_massShownAt, now);
+}
+
+// ---- Calendar ----
+
+int MainWin::ResetSolemnitySeason(const QDateTime &d)
+{
+    const int season = MainWinCalendar::solemnitySeason(d, Clock::instance());
+    inited = true;
+    return season;
 }
 
 // ---- Mass automatic selection ----

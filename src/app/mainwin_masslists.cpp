@@ -9,6 +9,7 @@
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
 #include "mass/masstables.h"
+#include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "text/textutil.h"
 #include "widgets/clrcanvas.h"
@@ -61,6 +62,10 @@ void MainWin::lectBtn_Open(int index)
             = { Module1::kSundays(bn), Module1::kWeeks(bn), Module1::kSaints(bn), Module1::kOptMemoriesTitle(bn) };
         if (index >= 0 && index < 4)
             lectBtn[index]->setText(captions[index]);
+        return;
+    }
+    if (index == 3) {
+        lectBtn[3]->setText(MainWinTexts::kOptMemories(QString()));
         return;
     }
     // The caption shows a single "&" as such.

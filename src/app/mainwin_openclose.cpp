@@ -4,6 +4,7 @@
 #include "core/datafolder.h"
 #include "core/mainwinprefs.h"
 #include "core/module1options.h"
+#include "core/scopeguard.h"
 #include "mainwin.h"
 #include "widgets/listbox.h"
 #include "widgets/popupmenu.h"
@@ -90,6 +91,8 @@ void MainWin::writePrefs(const QRect &windowGeometry)
 {
     if (fontMenu->selectedText().startsWith(u'-'))
         setListIndex(fontMenu, 0);
+    // A Bible text that could not be loaded is off for this run only.
+    const FlagGuard chosen(Module1::pBanglaTxt, Module1::pBanglaTxt || bibleTextHeldBack);
     const PrefsResult written
         = MainWinPrefs::writePrefs({ windowGeometry, fontMenu->selectedText(), sizeMenu->listIndex() });
     if (!written.ok())

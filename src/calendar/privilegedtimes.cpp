@@ -53,6 +53,12 @@ int MainWinCalendar::returnMemoryLentEaster(const QDate &d)
     // The Easter octave: Easter Sunday to the Second Sunday of Easter.
     if (easter <= d && d <= easter.addDays(7))
         return 1;
+    // The Annunciation moved out of Holy Week or the octave impedes the
+    // memorials of its new day.
+    const QDate annunciation = annunciationDate.date();
+    if (annunciation.isValid() && !(annunciation.day() == 25 && annunciation.month() == 3)
+        && annunciation.day() == d.day() && annunciation.month() == d.month())
+        return 1;
     if (anchorDate(AshWednesdayAnchor, d.year()) <= d && d < easter)
         return 1;
     if (easter <= d && d <= anchorDate(PentecostAnchor, d.year()))

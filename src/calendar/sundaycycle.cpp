@@ -12,6 +12,14 @@ QString returnLetterYear(int year)
     return letters[(year - 1966) % 3];
 }
 
+QString liturgicalYearLetter(const QDate &d)
+{
+    // The First Sunday of Advent is the Sunday from 27 November to 3 December.
+    const QDate november27(d.year(), 11, 27);
+    const QDate advent = november27.addDays((7 - november27.dayOfWeek()) % 7);
+    return returnLetterYear(d >= advent ? d.year() + 1 : d.year());
+}
+
 bool ReturnFeasts(const QDateTime &d)
 {
     const int day = d.date().day();

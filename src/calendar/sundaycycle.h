@@ -8,6 +8,10 @@ namespace Module1 {
 // The Sunday cycle of a year: "A", "B" or "C" (1966 is a year A); "" before 1966.
 QString returnLetterYear(int year);
 
+// The Sunday cycle of the liturgical year that holds d: the year that began
+// on the First Sunday of Advent on or before d.
+QString liturgicalYearLetter(const QDate &d);
+
 // True when d's day and month are those of a fixed-date feast or solemnity
 // that takes the place of a Sunday. The year of d plays no part.
 bool ReturnFeasts(const QDateTime &d);

@@ -1,6 +1,7 @@
 #include "mainwinprefs.h"
 
 #include "module1options.h"
+#include "text/mainwintexts.h"
 #include "text/textutil.h"
 #include "userfolders.h"
 
@@ -22,6 +23,11 @@ SettingsRecord firstRunRecord(const WindowPrefs &current)
     record.width = current.geometry.width();
     record.pLanguage = Module1::pBangla; // a Bangla system starts in the Bangla interface
     return record;
+}
+
+QString messageLanguage()
+{
+    return Module1::banglaMode() ? QStringLiteral("bn") : QString();
 }
 
 WindowPrefs windowOf(const SettingsRecord &record)
@@ -125,7 +131,8 @@ MainWinPrefs::ReadResult MainWinPrefs::readPrefs(const WindowPrefs &current)
     if (file.open(QIODevice::ReadOnly))
         record = SettingsFile::decode(file.readAll(), defaults);
     else
-        result.status.error = QStringLiteral("Cannot read %1: %2").arg(file.fileName(), file.errorString());
+        result.status.error = MainWinTexts::kPrefsNoRead(messageLanguage())
+                                  .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
     applyToModule1(record);
     result.window = windowOf(record);
     return result;
@@ -137,11 +144,13 @@ PrefsResult MainWinPrefs::writePrefs(const WindowPrefs &current)
     const QString folder = UserFolders::preferencesFolder();
     QSaveFile file(UserFolders::settingsFilePath());
     if (!QDir().mkpath(folder))
-        result.error = QStringLiteral("Cannot create the folder %1").arg(folder);
+        result.error = MainWinTexts::kPrefsNoFolder(messageLanguage()).arg(QDir::toNativeSeparators(folder));
     else if (!file.open(QIODevice::WriteOnly))
-        result.error = QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString());
+        result.error = MainWinTexts::kPrefsNoWrite(messageLanguage())
+                           .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
     else if (file.write(SettingsFile::encode(recordOf(current))) < 0 || !file.commit())
-        result.error = QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString());
+        result.error = MainWinTexts::kPrefsNoWrite(messageLanguage())
+                           .arg(QDir::toNativeSeparators(file.fileName()), file.errorString());
     if (!result.ok())
         qWarning("%s", qPrintable(result.error));
     return result;

@@ -127,6 +127,10 @@ void sundayRubrics(const MassRowInput &in, const Texts &t, MassRowDetail &d)
             d.creedShown = false;
     } else if (in.season == kEaster) {
         d.creedCaption = easterCreed(in, t);
+        // The renewal of baptismal promises takes the Creed's place at the
+        // Easter Vigil: the list's first row, or its three cycles in full.
+        if (in.row == 0 || (in.rowCount >= 20 && in.row <= 2))
+            d.creedShown = false;
     } else if (in.season == kOrdinary) {
         d.creedCaption = ordinaryCreed(in, t);
     }

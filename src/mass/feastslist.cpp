@@ -51,8 +51,10 @@ bool impeded(const QDate &date, const QString &line0)
 {
     if (!date.isValid())
         return false;
+    // At Mass All Souls takes the place of a Sunday in Ordinary Time.
     if (MassDays::weekday(date) == MassDays::Sunday && !Module1::ReturnFeasts(QDateTime(date, QTime(0, 0)))
-        && !line0.contains(u"পূর্বদিন"_s) && !line0.contains(u"Vigil"_s, Qt::CaseInsensitive))
+        && !MassDays::isDay(date, 2, 11) && !line0.contains(u"পূর্বদিন"_s)
+        && !line0.contains(u"Vigil"_s, Qt::CaseInsensitive))
         return true;
     if (MassDays::isDay(date, 19, 3) && Module1::josephDate.date().day() != 19)
         return true;

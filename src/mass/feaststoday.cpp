@@ -63,6 +63,28 @@ int datePass(ListModel &list, int day, int month, const QString &letter, bool ju
     return -1;
 }
 
+// On a Saturday evening before a celebration that takes the Sunday's place:
+// its vigil row (keyed on the eve, right before the day's row), or the day's
+// row when it has no vigil Mass; -1 otherwise.
+int sundayVigilRow(ListModel &list, const QDateTime &now, const QString &letter)
+{
+    const QDate today = now.date();
+    const QDate tomorrow = today.addDays(1);
+    if (MassDays::weekday(today) != MassDays::Saturday || !MassDays::isEvening(now)
+        || !Module1::ReturnFeasts(QDateTime(tomorrow, now.time())))
+        return -1;
+    // An Immaculate Conception on a Sunday moves to the Monday.
+    if (MassDays::isDay(tomorrow, 8, 12))
+        return -1;
+    const int dayRow = datePass(list, tomorrow.day(), tomorrow.month(), letter, false);
+    if (dayRow <= 0)
+        return dayRow;
+    const auto before = keyOf(list, dayRow - 1);
+    const bool vigil
+        = before && before->cycle.isEmpty() && before->day == today.day() && before->month == today.month();
+    return vigil ? dayRow - 1 : dayRow;
+}
+
 } // namespace
 
 FeastsTodayRow feastsTodayRow(ListModel &list, const QDateTime &now)
@@ -75,7 +97,10 @@ FeastsTodayRow feastsTodayRow(ListModel &list, const QDateTime &now)
     const QDate sacred = Module1::sacredDate.date();
     result.movedTo23 = MassDays::isDay(today, 23, 6) && MassDays::isDay(sacred, 24, 6);
     const bool juneRule = MassDays::isDay(today, 24, 6) || MassDays::isDay(today, 29, 6);
-    result.row = datePass(list, today.day(), today.month(), letter, juneRule);
+    result.row = sundayVigilRow(list, now, letter);
+    result.evening = result.row >= 0;
+    if (result.row < 0)
+        result.row = datePass(list, today.day(), today.month(), letter, juneRule);
 
     if (result.row < 0) {
         int day = today.day();

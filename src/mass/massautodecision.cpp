@@ -133,8 +133,9 @@ bool isOptionalMemorialToday(const Today &today, const MemorialIndex &memorials)
     const QDate holySaturday = anchorDate(EasterAnchor, year).addDays(-1);
     const QDate palmSunday = holySaturday.addDays(-6);
     const bool holyWeek = today.date >= palmSunday && today.date < holySaturday;
-    if (holyWeek || today.date == anchorDate(AshWednesdayAnchor, year) || today.sunday || today.saturdayEvening
-        || pOptMemories.isEmpty())
+    const bool annunciationMoved = !isDay(annunciationDate.date(), 25, 3) && today.is(annunciationDate.date());
+    if (holyWeek || annunciationMoved || today.date == anchorDate(AshWednesdayAnchor, year) || today.sunday
+        || today.saturdayEvening || pOptMemories.isEmpty())
         return false;
     const qsizetype entries = qMin(memorials.identityLines.size(), memorials.dateKeys.size());
     for (qsizetype j = 0; j < entries; ++j) {
@@ -169,10 +170,13 @@ int seasonOf(const Today &today)
 
 MassAutoDecision decided(const Today &today, int listKind, int season)
 {
-    // The Sunday list of Advent belongs to the liturgical year that begins with it.
+    // The Sunday list of Advent belongs to the liturgical year that begins
+    // with it, that of Christmas Time to the one that holds the day.
     const int year = today.date.year();
-    const int cycleYear = listKind == SundayList && season == AdventTide ? year + 1 : year;
-    return { listKind, season, year % 2 == 0, returnLetterYear(cycleYear) };
+    QString cycle = returnLetterYear(listKind == SundayList && season == AdventTide ? year + 1 : year);
+    if (listKind == SundayList && season == ChristmasTide)
+        cycle = liturgicalYearLetter(today.date);
+    return { listKind, season, year % 2 == 0, cycle };
 }
 
 } // namespace

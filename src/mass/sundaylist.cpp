@@ -12,31 +12,30 @@ namespace MassLists {
 
 namespace {
 
-// The cycle that the Holy Family and the heading follow in December and
-// January: the next one, since the Christmas list then belongs to the new
-// liturgical year.
 struct Cycle
 {
     QString letter; // " A"
     QString mark; // "—ক"
 };
 
-Cycle nextCycle(const Cycle &current)
+// The Advent list belongs to the liturgical year that it begins; the
+// Christmas list to the one that holds the date, which began on the First
+// Sunday of Advent before it.
+QString listLetter(int season, const QDate &date)
 {
-    if (current.mark.contains(u"ক"_s))
-        return { u" B"_s, cycleMark(u"B"_s) };
-    if (current.mark.contains(u"খ"_s))
-        return { u" C"_s, cycleMark(u"C"_s) };
-    return { u" A"_s, cycleMark(u"A"_s) };
+    if (season == 0)
+        return Module1::returnLetterYear(date.year() + 1);
+    if (season == 1)
+        return Module1::liturgicalYearLetter(date);
+    return Module1::returnLetterYear(date.year());
 }
 
 // "d" marks the rows without a cycle letter that have an online text.
-bool hasUnlettered(int season, const QString &banglaTitle, bool showAll)
+bool hasUnlettered(int season, const QString &banglaTitle)
 {
     switch (season) {
     case 1:
-        return containsAny(banglaTitle, { u"মধ্যরাত্রি"_s, u" দিন"_s, u"ঈশ্বরজননী"_s, u"আত্মপ্রকাশ"_s, u"২য় রবিবার"_s })
-            || (!showAll && banglaTitle.contains(u"পরিবার"_s));
+        return containsAny(banglaTitle, { u"মধ্যরাত্রি"_s, u" দিন"_s, u"ঈশ্বরজননী"_s, u"আত্মপ্রকাশ"_s, u"২য় রবিবার"_s });
     case 2:
         return containsAny(banglaTitle, { u"বুধবার"_s, u"সন্ধ্যা"_s, u"শুক্রবার"_s });
     case 3:
@@ -60,8 +59,7 @@ QString buildSundayList(
     ListModel &list, int season, const QString &table, const BuildContext &ctx, QStringList &webTitles)
 {
     list.setColumnWidths(u"20%"_s);
-    const int year = ctx.now.date().year() + (season == 0 ? 1 : 0);
-    const QString letter = Module1::returnLetterYear(year);
+    const QString letter = listLetter(season, ctx.now.date());
     const Cycle current { u" "_s + letter, cycleMark(letter) };
     list.setColumnCount(5);
 
@@ -69,22 +67,16 @@ QString buildSundayList(
     const QStringList titles = titleBlock(MainWinTexts::kSundayAll(QString()), season);
     const QStringList webs = titleBlock(MainWinTexts::kSundayAllForWeb(QString()), season);
 
-    const int month = ctx.now.date().month();
-    const bool christmasRule = season == 1 && (month == 12 || month == 1);
-    const Cycle next = christmasRule ? nextCycle(current) : current;
-
     const QString lang = languageCode(ctx.bangla);
-    const QString suffix = ctx.bangla ? MainWinTexts::kRubricSunday(lang) + next.mark + u")"_s
-                                      : MainWinTexts::kRubricSunday(lang) + next.letter + u")"_s;
+    const QString suffix = ctx.bangla ? MainWinTexts::kRubricSunday(lang) + current.mark + u")"_s
+                                      : MainWinTexts::kRubricSunday(lang) + current.letter + u")"_s;
     QStringList headings = list.heading().split(u'\t');
     headings[0] = Module1::kReadingDay(lang) + suffix;
     list.setHeading(headings.join(u'\t'));
 
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString &entry = entries.at(i);
-        const bool holyFamily = containsAny(entry, { u"Holy Fam"_s, u"Santa Fam"_s, u"পরিবার"_s });
-        const QString &keep = holyFamily ? next.mark : current.mark;
-        if (!ctx.browse && hasCycleMark(entry) && (keep.isEmpty() || !entry.contains(keep)))
+        if (!ctx.browse && hasCycleMark(entry) && (current.mark.isEmpty() || !entry.contains(current.mark)))
             continue;
 
         const QStringList lines = ReadingTable::lines(entry);
@@ -92,9 +84,9 @@ QString buildSundayList(
         const QString title = titles.value(i);
         QString shown;
         if (ctx.bangla)
-            shown = ctx.showAll ? banglaTitle : removeFirst(removeFirst(banglaTitle, current.mark), next.mark);
+            shown = ctx.showAll ? banglaTitle : removeFirst(banglaTitle, current.mark);
         else
-            shown = ctx.showAll ? title : withoutLetter(withoutLetter(title, current.letter), next.letter);
+            shown = ctx.showAll ? title : withoutLetter(title, current.letter);
         list.addRow({ shown });
         const int r = list.rowCount() - 1;
 
@@ -105,7 +97,7 @@ QString buildSundayList(
 
         if (!current.letter.trimmed().isEmpty() && titleCycleLetter(title) == current.letter)
             list.setCell(r, LinkMarkColumn, current.letter);
-        else if (hasUnlettered(season, banglaTitle, ctx.showAll))
+        else if (hasUnlettered(season, banglaTitle))
             list.setCell(r, LinkMarkColumn, u"d"_s);
 
         for (int m = 1; m <= 4; ++m) {

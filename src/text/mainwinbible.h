@@ -13,11 +13,20 @@ public:
     QList<Pair> arrayPair;
     // A load has completed; it stays set for the run.
     bool bibleInited = false;
+    // The user has the Bible text on, but it could not be loaded: it is off
+    // for this run and stays on in the settings file.
+    bool bibleTextHeldBack = false;
 
     // Loads the Bible text from dataDir when Module1::pBanglaTxt is on; also
     // sets Module1::NTstart and Module1::serialBooks. A failed load changes no
-    // part of the store and turns Module1::pBanglaTxt off, so that nothing
-    // waits for the text; its message is returned for the caller to show.
-    // Returns an empty text otherwise.
+    // part of the store and turns Module1::pBanglaTxt off for this run, so
+    // that nothing waits for the text; its message, in the interface language
+    // (Bangla in BanglaMode), is returned for the caller to show. Returns an
+    // empty text otherwise.
     QString initWin(const QString &dataDir);
+
+    // A text for a word search in verse texts: quotation marks, brackets,
+    // the danda, punctuation and dashes each become a space, and a space is
+    // added at each end, so that every word stands between spaces.
+    static QString SetSearchSubArray(const QString &s);
 };

@@ -84,7 +84,7 @@ QString MainWinTexts::kTriduum(const QString &lang)
 QString MainWinTexts::kPaschalVigilTime(const QString &lang)
 {
     return lookup(
-        "kPaschalVigilTime", u"Paschal Vigil starts after nightfall and ends bedore daybreak on the Sunday."_s, lang);
+        "kPaschalVigilTime", u"Paschal Vigil starts after nightfall and ends before daybreak on the Sunday."_s, lang);
 }
 
 QString MainWinTexts::kMovedTo23(const QString &lang)
@@ -230,7 +230,49 @@ QString MainWinTexts::kTheHours(const QString &lang)
 QString MainWinTexts::kBanglaCommon(const QString &lang)
 {
     return lookup("kBanglaCommon",
-        u"Apart from the Bangla fonts grouped below \u201DSystem\u201C, more Bangla fonts may be available "
+        u"Apart from the Bangla fonts grouped below \u201CSystem\u201D, more Bangla fonts may be available "
         u"in the full list."_s,
         lang);
+}
+
+QString MainWinTexts::kOptMemories(const QString &lang)
+{
+    return lookup("kOptMemories", u"Opt Memories"_s, lang);
+}
+
+QString MainWinTexts::kBibleMissing(const QString &lang)
+{
+    return lookup("kBibleMissing",
+        u"The Bible text file %1 was not found. The Bible text is not included with the program; place the file there to see it."_s,
+        lang);
+}
+
+QString MainWinTexts::kBibleUnreadable(const QString &lang)
+{
+    return lookup("kBibleUnreadable", u"The Bible text file %1 cannot be read."_s, lang);
+}
+
+QString MainWinTexts::kBibleTooLarge(const QString &lang)
+{
+    return lookup("kBibleTooLarge", u"The Bible text file %1 is too large to be a Bible text."_s, lang);
+}
+
+QString MainWinTexts::kBibleDamaged(const QString &lang)
+{
+    return lookup("kBibleDamaged", u"The Bible text file %1 is damaged."_s, lang);
+}
+
+QString MainWinTexts::kPrefsNoFolder(const QString &lang)
+{
+    return lookup("kPrefsNoFolder", u"The settings folder %1 cannot be created."_s, lang);
+}
+
+QString MainWinTexts::kPrefsNoRead(const QString &lang)
+{
+    return lookup("kPrefsNoRead", u"The settings file %1 cannot be read: %2."_s, lang);
+}
+
+QString MainWinTexts::kPrefsNoWrite(const QString &lang)
+{
+    return lookup("kPrefsNoWrite", u"The settings file %1 cannot be written: %2."_s, lang);
 }

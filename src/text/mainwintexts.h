@@ -59,4 +59,16 @@ public:
     // The eight rows of the Hours menu, joined by "*".
     static QString kTheHours(const QString &lang);
     static QString kBanglaCommon(const QString &lang);
+    // The caption of the Memorials list-kind button.
+    static QString kOptMemories(const QString &lang);
+    // Why the Bible text could not be loaded; %1 is the file.
+    static QString kBibleMissing(const QString &lang);
+    static QString kBibleUnreadable(const QString &lang);
+    static QString kBibleTooLarge(const QString &lang);
+    static QString kBibleDamaged(const QString &lang);
+    // Why the settings were not read or saved; %1 is the folder or file,
+    // %2 the system's reason.
+    static QString kPrefsNoFolder(const QString &lang);
+    static QString kPrefsNoRead(const QString &lang);
+    static QString kPrefsNoWrite(const QString &lang);
 };

@@ -248,7 +248,7 @@ QString kMemoriesAll(const QString &lang)
 {
     return ask("kMemoriesAll",
         QStringLiteral(
-            "2 January - Saints Basil the Great and Gregory Nazianzen, bishops and doctors of the Churchs, Memorial\n"
+            "2 January - Saints Basil the Great and Gregory Nazianzen, bishops and doctors of the Church, Memorial\n"
             "3 January - The Most Holy Name of Jesus\n"
             "7 January - Saint Raymond of Penyafort, priest\n"
             "13 January - Saint Hilary of Poitiers, bishop and doctor of the Church\n"
@@ -495,7 +495,7 @@ QString kTableWin(const QString &lang)
 
 QString kClickReset(const QString &lang)
 {
-    return ask("kClickReset", QStringLiteral("Click “Reset to Today” (on le left) to reset the app."), lang);
+    return ask("kClickReset", QStringLiteral("Click “Reset to Today” (on the left) to reset the app."), lang);
 }
 
 QString kWindow(const QString &lang)

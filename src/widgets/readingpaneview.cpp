@@ -14,4 +14,6 @@ void ReadingPane::show(QTextEdit *pane, const ReadingPaneText &text)
     pane->setTextCursor(cursor);
     pane->verticalScrollBar()->setValue(0);
     pane->setUpdatesEnabled(true);
+    // A pane hidden by an earlier view still shows what is written into it.
+    pane->show();
 }

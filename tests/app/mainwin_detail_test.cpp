@@ -165,6 +165,26 @@ TEST_F(MainWinDetailTest, FaultyReferenceIsReportedAfterTheHandlerReturns)
     win->sizeMenu->setListIndex(3);
     QCoreApplication::processEvents();
     EXPECT_TRUE(openBoxes().isEmpty());
+
+    // The user selects another row and comes back: the report is offered again.
+    win->massBox->setListIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(openBoxes().isEmpty());
+    win->massBox->setListIndex(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(openBoxes().size(), 1);
+}
+
+// A view that hid the pane (a whole list picked from the View menu) still
+// shows the text that a selected row writes into it.
+TEST_F(MainWinDetailTest, TextGoesIntoAShownPane)
+{
+    adventSundays();
+    win->doClickReset();
+    ASSERT_TRUE(win->textFld->isHidden());
+    win->massBox->setListIndex(0);
+    EXPECT_FALSE(win->textFld->isHidden());
+    EXPECT_FALSE(win->textFld->toPlainText().isEmpty());
 }
 
 TEST_F(MainWinDetailTest, WithoutBibleTextOrOnTheOfficePageNothingIsLookedUp)

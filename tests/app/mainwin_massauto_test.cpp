@@ -2,6 +2,7 @@
 #include "calendar/yearanchors.h"
 #include "core/module1state.h"
 #include "mainwin_fixture.h"
+#include "mass/massmemorialindex.h"
 #include "syntheticbible.h"
 #include "text/bibletextfile.h"
 #include "text/bookindex.h"
@@ -125,6 +126,57 @@ TEST_F(MassAutoTest, FirstFillShowsTodaysCelebration)
     }
 }
 
+// Moments at which a priest or a reader found the page wrong: the cycle of
+// the Christmas list, the vigil of a solemnity on Sunday, All Souls on a
+// Sunday, the Easter Vigil's rubrics and the moved Annunciation.
+TEST_F(MassAutoTest, CorrectedMoments)
+{
+    const struct
+    {
+        QDateTime moment;
+        Shown shown;
+        QString heading; // first heading of the list; "" not checked
+        QString baptismGospel; // last cell of the Baptism row; "" not checked
+    } cases[] = {
+        { at(2024, 12, 29, 10, 0), { SundayList, 1, u"Holy Family, Feast"_s, {} }, u"Day (Year C)"_s,
+            u"Lk 3:15-16, 21-22"_s },
+        { at(2025, 1, 5, 10, 0), { SundayList, 1, u"2nd Week - Sunday"_s, {} }, u"Day (Year C)"_s,
+            u"Lk 3:15-16, 21-22"_s },
+        { at(2025, 12, 28, 10, 0), { SundayList, 1, u"Holy Family, Feast"_s, {} }, u"Day (Year A)"_s, u"Mt 3:13-17"_s },
+        { at(2027, 1, 1, 10, 0), { SundayList, 1, u"Mary, Mother of God, Solemnity"_s, {} }, u"Day (Year B)"_s,
+            u"Mk 1:7-11"_s },
+        { at(2025, 6, 28, 17, 0),
+            { FeastsList, 0, u"29 June - Ss Peter and Paul, Apostles, Solemnity (Vigil)"_s, kVigil }, {}, {} },
+        { at(2025, 11, 2, 10, 0), { FeastsList, 0, u"2 November - All Souls Day-3rd, ranked with solemnities"_s, {} },
+            {}, {} },
+        { at(2025, 4, 19, 20, 0), { SundayList, 3, u"Easter Vigil, Solemnity"_s, {} }, {}, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment.toString(Qt::ISODate).toStdString());
+        Module1::pPonjika.clear();
+        fillAt(c.moment);
+        expectShown(c.shown);
+        EXPECT_FALSE(list().rowTag(list().listIndex()).isValid()); // not greyed
+        if (!c.heading.isEmpty())
+            EXPECT_EQ(list().heading().section(u'\t', 0, 0), c.heading);
+        if (!c.baptismGospel.isEmpty())
+            EXPECT_EQ(list().cell(8, 4), c.baptismGospel);
+    }
+    // The renewal of baptismal promises stands in the Creed's place.
+    EXPECT_TRUE(win->Label6->isVisibleTo(win.get()));
+    EXPECT_FALSE(win->Label7->isVisibleTo(win.get()));
+}
+
+// A chosen memorial gives way to the Annunciation moved to its day.
+TEST_F(MassAutoTest, MovedAnnunciationOverAChosenMemorial)
+{
+    const QStringList keys = Module1::kMemoriesAll(u"it"_s).split(u'\n');
+    const Module1::MemorialIndex memorials = Module1::massMemorialIndex();
+    Module1::pOptMemories = { keys.value(memorials.dateKeys.indexOf(u"5.4."_s)) };
+    fillAt(at(2027, 4, 5, 10, 0));
+    expectShown({ FeastsList, 0, u"25 March - Annunciation of the Lord, Solemnity"_s, kMoved });
+}
+
 // The clock watch across the moments at which the page changes, and across
 // ones at which it must not rebuild anything.
 TEST_F(MassAutoTest, ClockWatchFollowsTheSelectedRow)
@@ -169,6 +221,15 @@ TEST_F(MassAutoTest, ClockWatchFollowsTheSelectedRow)
                         kMoved } },
                 { at(2035, 3, 17, 15, 0, 0), true, { WeekdayList, 2, u"5th Week - Saturday"_s, {} } },
                 { at(2035, 3, 17, 16, 0, 0), true, { SundayList, 2, u"Holy Week - Palm Sunday"_s, kVigil } },
+            } },
+        // The Immaculate Heart on the Saturday before Ss Peter and Paul on a
+        // Sunday: the vigil Mass from 16:00.
+        { at(2025, 6, 28, 15, 59, 0),
+            {
+                { at(2025, 6, 28, 15, 59, 59), false,
+                    { FeastsList, 0, u"28 June - Immaculate Heart of the Blessed Virgin Mary, Memorial"_s, {} } },
+                { at(2025, 6, 28, 16, 0, 0), true,
+                    { FeastsList, 0, u"29 June - Ss Peter and Paul, Apostles, Solemnity (Vigil)"_s, kVigil } },
             } },
         // An ordinary Tuesday: 16:00 changes nothing; midnight moves to the next weekday.
         { at(2026, 3, 10, 15, 59, 0),

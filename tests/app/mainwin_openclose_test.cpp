@@ -232,6 +232,45 @@ TEST_F(MainWinOpenCloseTest, AMissingBibleTextIsReportedOnceAndItsPaneStaysHidde
     EXPECT_EQ(user.count(QStringLiteral("problem")), 1);
     EXPECT_FALSE(Module1::pBanglaTxt);
     EXPECT_TRUE(win->textFld->isHidden());
+
+    // Off for this run only: the file keeps the user's choice, and the next
+    // run tries again.
+    win->close();
+    EXPECT_TRUE(savedSettings().pBanglaTxt);
+    openAgain();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(QStringLiteral("problem")) == 2; }, 1000));
+    win->close();
+    EXPECT_TRUE(savedSettings().pBanglaTxt);
+}
+
+// A Bangla-interface user is told in Bangla why the settings or the Bible
+// text are missing.
+TEST_F(MainWinOpenCloseTest, ProblemsAreToldInTheInterfaceLanguage)
+{
+    SettingsRecord bangla;
+    bangla.pLanguage = true;
+    bangla.pBanglaTxt = true;
+    writeSettings(SettingsFile::encode(bangla));
+    openAgain();
+    if (win->bibleInited)
+        GTEST_SKIP() << "the data folder holds a Bible text";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(QStringLiteral("problem")) == 1; }, 1000));
+    const QString inBangla = MainWinTexts::kBibleMissing(QStringLiteral("bn")).section(u'%', 0, 0);
+    ASSERT_FALSE(inBangla.isEmpty());
+    EXPECT_EQ(user.seen.filter(QStringLiteral("problem: ") + inBangla).size(), 1);
+    win->close();
+
+    // A folder where the file should be: it can be neither read nor replaced.
+    QFile::remove(UserFolders::settingsFilePath());
+    ASSERT_TRUE(QDir().mkpath(UserFolders::settingsFilePath()));
+    Module1::pBangla = true;
+    openAgain();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(QStringLiteral("problem")) >= 2; }, 1000));
+    // The words between the file and the system's reason.
+    const auto verb = [](const QString &text) { return text.section(u'%', 1, 1).mid(1); };
+    EXPECT_EQ(user.seen.filter(verb(MainWinTexts::kPrefsNoRead(QStringLiteral("bn")))).size(), 1);
+    win->close();
+    EXPECT_EQ(user.seen.filter(verb(MainWinTexts::kPrefsNoWrite(QStringLiteral("bn")))).size(), 1);
 }
 
 TEST_F(MainWinOpenCloseTest, AWindowAboveTheUsableTopIsMovedDownOnce)

@@ -1,5 +1,7 @@
+#include "calendar/yearanchors.h"
 #include "mainwin_fixture.h"
 #include "messageboxes.h"
+#include "text/localization.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "widgets/clrcanvas.h"
@@ -401,6 +403,54 @@ TEST_F(MainWinTest, CaptionsWithResetRefillPagesAndRenewTheClickNote)
     EXPECT_EQ(win->Label2->caption(), Module1::kClickReset(QStringLiteral("bn")));
     EXPECT_EQ(win->Label1->caption(), win->dateText(clock.now()));
     EXPECT_EQ(win->Label1bis->caption(), win->Label1->caption());
+}
+
+TEST_F(MainWinTest, MemorialsButtonCaptionInEachLanguage)
+{
+    win->lectBtn_Open(3);
+    EXPECT_EQ(win->lectBtn[3]->text(), QStringLiteral("Opt Memories"));
+    Localization::overrideInterfaceLanguage(QStringLiteral("it"));
+    win->lectBtn_Open(3);
+    EXPECT_EQ(win->lectBtn[3]->text(), QStringLiteral("Memorie facoltative"));
+    Localization::overrideInterfaceLanguage(QString());
+    Module1::pLanguage = true;
+    win->lectBtn_Open(3);
+    EXPECT_EQ(win->lectBtn[3]->text(), Module1::kOptMemoriesTitle(QStringLiteral("bn")));
+}
+
+// The Office lists ask for the season of a date; the answer leaves the
+// pickers' guard open, and empty anchors are computed first.
+TEST_F(MainWinTest, SeasonOfADateOpensThePickerGuard)
+{
+    const struct
+    {
+        QDateTime moment;
+        int season;
+    } cases[] = {
+        { QDateTime(QDate(2025, 12, 24), QTime(15, 59)), 0 },
+        { QDateTime(QDate(2025, 12, 24), QTime(16, 0)), 1 },
+        { QDateTime(QDate(2025, 11, 29), QTime(15, 59)), 4 },
+        { QDateTime(QDate(2025, 11, 29), QTime(16, 0)), 0 },
+        { QDateTime(QDate(2025, 1, 12), QTime(23, 59)), 1 },
+        { QDateTime(QDate(2025, 1, 13), QTime(0, 0)), 4 },
+        { QDateTime(QDate(2025, 3, 5), QTime(0, 0)), 2 },
+        { QDateTime(QDate(2025, 4, 19), QTime(20, 0)), 2 },
+        { QDateTime(QDate(2025, 4, 20), QTime(0, 0)), 3 },
+        { QDateTime(QDate(2025, 6, 8), QTime(23, 59)), 3 },
+        { QDateTime(QDate(2025, 6, 9), QTime(0, 0)), 4 },
+    };
+    clock.setNow(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+    for (const auto &c : cases) {
+        Module1::pPonjika.clear();
+        win->inited = false;
+        EXPECT_EQ(win->ResetSolemnitySeason(c.moment), c.season) << c.moment.toString().toStdString();
+        EXPECT_TRUE(win->inited);
+        EXPECT_FALSE(Module1::pPonjika.isEmpty());
+    }
+    win->inited = true;
+    EXPECT_EQ(win->ResetSolemnitySeason(cases[0].moment), 0);
+    EXPECT_TRUE(win->inited);
+    Module1::pPonjika.clear();
 }
 
 TEST_F(MainWinTest, ScreenshotOfTheOpenWindow)

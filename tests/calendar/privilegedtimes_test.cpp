@@ -42,10 +42,18 @@ TEST_F(PrivilegedTimes, MemorialTimeCode)
         { 2025, QDate(2025, 4, 28), 2 }, // the Monday after the octave
         { 2025, QDate(2025, 6, 8), 2 },
         { 2025, QDate(2025, 6, 9), 0 },
-        // Easter on 28 March: the octave runs into April.
+        // Easter on 28 March: the octave runs into April, and the Annunciation
+        // moves to the Monday after it (St Vincent Ferrer impeded).
         { 2027, QDate(2027, 4, 1), 1 },
         { 2027, QDate(2027, 4, 4), 1 },
-        { 2027, QDate(2027, 4, 5), 2 },
+        { 2027, QDate(2027, 4, 5), 1 },
+        { 2027, QDate(2027, 4, 6), 2 },
+        // Easter on 31 March 2024: the Annunciation on Monday 8 April.
+        { 2024, QDate(2024, 4, 8), 1 },
+        { 2024, QDate(2024, 4, 9), 2 },
+        // An Annunciation kept on 25 March impedes nothing after Easter.
+        { 2025, QDate(2025, 3, 25), 1 },
+        { 2025, QDate(2025, 4, 28), 2 },
         // Easter on 24 April: the octave runs into May.
         { 2011, QDate(2011, 5, 1), 1 },
         { 2011, QDate(2011, 5, 2), 2 },

@@ -17,6 +17,44 @@ TEST(LetterYear, CycleFrom1966)
         EXPECT_EQ(returnLetterYear(c.year), QString::fromLatin1(c.letter)) << c.year;
 }
 
+// Each liturgical year begins on its First Sunday of Advent: A on 1 Dec 2019,
+// 27 Nov 2022, 30 Nov 2025; B on 29 Nov 2020, 3 Dec 2023, 29 Nov 2026; C on
+// 28 Nov 2021, 1 Dec 2024, 28 Nov 2027.
+TEST(LetterYear, LiturgicalYearBeginsWithAdvent)
+{
+    const struct
+    {
+        QDate day;
+        const char *letter;
+    } cases[] = {
+        { QDate(2019, 11, 30), "C" },
+        { QDate(2019, 12, 1), "A" },
+        { QDate(2020, 11, 28), "A" },
+        { QDate(2020, 11, 29), "B" },
+        { QDate(2021, 11, 27), "B" },
+        { QDate(2021, 11, 28), "C" },
+        { QDate(2022, 11, 26), "C" },
+        { QDate(2022, 11, 27), "A" },
+        { QDate(2023, 12, 2), "A" },
+        { QDate(2023, 12, 3), "B" },
+        { QDate(2024, 11, 30), "B" },
+        { QDate(2024, 12, 1), "C" },
+        { QDate(2024, 12, 29), "C" },
+        { QDate(2025, 1, 5), "C" },
+        { QDate(2025, 7, 10), "C" },
+        { QDate(2025, 11, 29), "C" },
+        { QDate(2025, 11, 30), "A" },
+        { QDate(2025, 12, 28), "A" },
+        { QDate(2026, 11, 28), "A" },
+        { QDate(2026, 11, 29), "B" },
+        { QDate(2027, 1, 1), "B" },
+        { QDate(2027, 11, 27), "B" },
+        { QDate(2027, 11, 28), "C" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(liturgicalYearLetter(c.day), QString::fromLatin1(c.letter)) << c.day.toString().toStdString();
+}
+
 using SundayFeasts = CalendarTest;
 
 TEST_F(SundayFeasts, FixedFeastsInAnyYear)

@@ -128,7 +128,7 @@ TEST_F(FaultyReportTest, CancelOpensNothing)
     EXPECT_TRUE(openBoxes().isEmpty());
 }
 
-TEST_F(FaultyReportTest, OncePerRowAndReferencesAndNeverTwoAtOnce)
+TEST_F(FaultyReportTest, OncePerSelectionAndNeverTwoAtOnce)
 {
     FaultyReporter reporter(&window);
     reporter.report("Advent", "Row", {});
@@ -152,9 +152,21 @@ TEST_F(FaultyReportTest, OncePerRowAndReferencesAndNeverTwoAtOnce)
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls.first(), FaultyReport::mailUrl("Advent", "Other row", { "খ*২:২" }));
 
-    // Reported rows stay reported.
-    reporter.report("Advent", "Row", { "ক*১:১" });
+    // The selection just reported, built again, stays reported.
     reporter.report("Advent", "Other row", { "খ*২:২" });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(openBoxes().isEmpty());
+    // Selected again after another row, a row is offered again.
+    reporter.report("Advent", "Row", { "ক*১:১" });
+    QCoreApplication::processEvents();
+    ASSERT_EQ(openBoxes().size(), 1);
+    button(openBoxes().first(), "Cancel")->click();
+    QCoreApplication::processEvents();
+    reporter.report("Advent", "Clean row", {});
+    reporter.report("Advent", "Row", { "ক*১:১" });
+    QCoreApplication::processEvents();
+    ASSERT_EQ(openBoxes().size(), 1);
+    button(openBoxes().first(), "Cancel")->click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(openBoxes().isEmpty());
 }

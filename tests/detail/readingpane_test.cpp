@@ -175,3 +175,15 @@ TEST(ReadingPaneShow, AppendsAndShowsTheFirstLine)
     EXPECT_TRUE(pane.textCursor().atEnd());
     EXPECT_TRUE(pane.updatesEnabled());
 }
+
+TEST(ReadingPaneShow, AHiddenPaneIsShownWithItsText)
+{
+    ensureApplication();
+    QWidget window;
+    auto *pane = new QTextEdit(&window);
+    window.show();
+    pane->hide();
+    ReadingPane::show(pane, ReadingPane::compose(massInput({ "", QStringLiteral("[[1]] verse") })));
+    EXPECT_TRUE(pane->isVisibleTo(&window));
+    EXPECT_TRUE(pane->toPlainText().startsWith("First reading (Is 2:1-5)\n[1] verse"));
+}

@@ -51,29 +51,24 @@ const QStringList &feastKeys()
 
 QStringList sundayListTitles(int season, const QDateTime &moment)
 {
-    const int month = moment.date().month();
-    const bool christmasRule = season == 1 && (month == 12 || month == 1);
+    // The list letter of the year: the next year's in Advent, the liturgical
+    // year's (begun with the last Advent) in Christmas Time.
+    const QDate date = moment.date();
+    QString letter = Module1::returnLetterYear(date.year() + (season == 0 ? 1 : 0));
+    if (season == 1)
+        letter = Module1::liturgicalYearLetter(date);
     static QHash<QString, QStringList> cache;
-    const QString key = QStringLiteral("%1 %2 %3").arg(season).arg(moment.date().year()).arg(christmasRule);
+    const QString key = QStringLiteral("%1 %2").arg(season).arg(letter);
     if (const auto cached = cache.constFind(key); cached != cache.constEnd())
         return *cached;
 
-    // The list letter of the year (the next year's in Advent); the Holy Family
-    // of the Christmas list takes the next letter in December and January.
-    const int year = moment.date().year() + (season == 0 ? 1 : 0);
-    const QString letter = Module1::returnLetterYear(year);
     const QString mark = markOf(letter);
-    QString holyFamilyMark = mark;
-    if (christmasRule)
-        holyFamilyMark = markOf(QString(QStringLiteral("BCA").at(QStringLiteral("ABC").indexOf(letter))));
-
     const QStringList entries = MassTables::seasonTable(season, 0).split(u'/');
     const QStringList titles = block(MainWinTexts::kSundayAll(QString()), season);
     QStringList &list = cache[key];
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString &entry = entries.at(i);
-        const QString keep = entry.contains(QStringLiteral("পরিবার")) ? holyFamilyMark : mark;
-        if (!hasCycleMark(entry) || entry.contains(keep))
+        if (!hasCycleMark(entry) || entry.contains(mark))
             list << titles.value(i);
     }
     return list;

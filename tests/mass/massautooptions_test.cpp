@@ -135,6 +135,24 @@ TEST_F(OptionalMemorial, ShowsTheMemorialsListOnlyOnAnOrdinaryWeekday)
     EXPECT_EQ(decide("2025-01-24 10:00"), WeekdayList);
 }
 
+TEST_F(OptionalMemorial, GivesWayToTheMovedAnnunciation)
+{
+    // Easter on 28 March 2027: the Annunciation on Monday 5 April, St Vincent Ferrer's day.
+    const Module1::MemorialIndex memorials = Module1::massMemorialIndex();
+    const qsizetype vincent = memorials.dateKeys.indexOf(QStringLiteral("5.4."));
+    ASSERT_GE(vincent, 0);
+    Module1::pOptMemories = { memorials.identityLines.at(vincent) };
+    const QDateTime moment = at("2027-04-05 10:00");
+    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(moment, feastKeys(), memorials);
+    EXPECT_EQ(decision.listKind, WeekdayList);
+    const MassTodayRow row = todaysRow(decision, moment);
+    EXPECT_TRUE(row.inFeastsList);
+    EXPECT_EQ(titleOf(decision, row, moment), QStringLiteral("25 March - Annunciation of the Lord, Solemnity"));
+    // The next year St Vincent Ferrer falls on an ordinary weekday of Lent.
+    Module1::pPonjika.clear();
+    EXPECT_EQ(MainWinMassAuto::decideMassAuto(at("2028-04-05 10:00"), feastKeys(), memorials).listKind, MemorialsList);
+}
+
 TEST_F(OptionalMemorial, GivesWayToAshWednesdayAndHolyWeek)
 {
     // A small index: chosen memorials on Ash Wednesday, on the Tuesday of Holy

@@ -79,8 +79,8 @@ TEST_F(FeastsListTest, BrowseViewListsEveryMassUnmarked)
 
 TEST_F(FeastsListTest, ImpededRowsOfTheYear)
 {
-    const QSet<QString> sundays2025 { u"26.1."_s, u"10.8."_s, u"24.8."_s, u"21.9."_s, u"30.11."_s, u"28.12."_s,
-        u"2.11.A"_s, u"2.11.B"_s, u"2.11.C"_s };
+    // All Souls on Sunday 2 November keeps its place at Mass.
+    const QSet<QString> sundays2025 { u"26.1."_s, u"10.8."_s, u"24.8."_s, u"21.9."_s, u"30.11."_s, u"28.12."_s };
     Module1::pPriest = true;
     build("2025-03-10 10:00");
     EXPECT_EQ(skippedKeys(), sundays2025);
@@ -205,6 +205,14 @@ TEST_F(FeastsListTest, TodaysRow)
         { "2025-08-14 10:00", u"14.8."_s, false, false },
         { "2025-06-24 10:00", u"24.6."_s, false, false },
         { "2025-06-29 10:00", u"29.6."_s, false, false },
+        // Saturday evenings before a celebration that takes the Sunday's place:
+        // its vigil Mass, or its own row when it has none.
+        { "2029-06-23 17:00", u"23.6."_s, true, false },
+        { "2027-08-14 16:00", u"14.8."_s, true, false },
+        { "2025-09-13 17:00", u"14.9."_s, true, false },
+        { "2025-11-08 17:00", u"9.11."_s, true, false },
+        { "2027-08-14 15:59", u"14.8."_s, false, false },
+        { "2024-12-07 17:00", u"8.12."_s, true, false }, // the eve rule: 8 December 2024 keeps its Advent Sunday
     };
     for (const TodayCase &c : cases) {
         build(c.moment, false, true);
@@ -213,6 +221,19 @@ TEST_F(FeastsListTest, TodaysRow)
         EXPECT_EQ(today.evening, c.evening) << c.moment;
         EXPECT_EQ(today.movedTo23, c.moved) << c.moment;
     }
+}
+
+TEST_F(FeastsListTest, SaturdayEveningTakesTheVigilBeforeAMemorialOfTheDay)
+{
+    // 28 June 2025: the Immaculate Heart in the morning, the vigil of Ss Peter
+    // and Paul (Sunday 29 June) from 16:00.
+    build("2025-06-28 10:00", false, true);
+    FeastsTodayRow today = feastsTodayRow(list, at("2025-06-28 10:00"));
+    EXPECT_TRUE(list.cell(today.row, 0).contains(u"Immaculate"_s));
+    EXPECT_FALSE(today.evening);
+    today = feastsTodayRow(list, at("2025-06-28 17:00"));
+    EXPECT_EQ(list.cell(today.row, 0), u"29 June - Ss Peter and Paul, Apostles, Solemnity (Vigil)"_s);
+    EXPECT_TRUE(today.evening);
 }
 
 TEST_F(FeastsListTest, TodaysRowRules)
@@ -283,6 +304,24 @@ TEST_F(MemorialsListTest, ImpededMemorials)
         EXPECT_TRUE(skipped.contains(r)) << r << " " << list.cellTag(r, 0).toString().toStdString();
     EXPECT_FALSE(skipped.contains(0)); // 2 January, a Thursday
     EXPECT_TRUE(skipped.contains(58)); // 25 May 2025, a Sunday
+}
+
+TEST_F(MemorialsListTest, MovedAnnunciationImpedesTheMemorialsOfItsDay)
+{
+    // Easter on 28 March 2027: the Annunciation on Monday 5 April.
+    build("2027-03-10 10:00");
+    const int vincent = rowOfKey(list, u"5.4."_s);
+    ASSERT_GE(vincent, 0);
+    EXPECT_TRUE(list.cell(vincent, 0).contains(u"Vincent Ferrer"_s));
+    EXPECT_EQ(list.rowTag(vincent).toInt(), SkippedRowTag);
+    EXPECT_FALSE(list.rowTag(rowOfKey(list, u"7.4."_s)).isValid()); // St John Baptist de la Salle
+    // In 2026 St Vincent Ferrer falls in the Easter octave and the Annunciation keeps its day.
+    build("2026-03-10 10:00");
+    EXPECT_EQ(list.rowTag(rowOfKey(list, u"5.4."_s)).toInt(), SkippedRowTag);
+    // Easter on 27 March 2016: the Annunciation on Monday 4 April, over St Isidore.
+    build("2016-03-10 10:00");
+    EXPECT_EQ(list.rowTag(rowOfKey(list, u"4.4."_s)).toInt(), SkippedRowTag);
+    EXPECT_FALSE(list.rowTag(rowOfKey(list, u"5.4."_s)).isValid());
 }
 
 TEST_F(MemorialsListTest, SaturdayEveningCelebratedMemorialAndBrowseView)

@@ -58,9 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Seasons, SundayListTest,
         SundayCase { "AdventBrowsed", 0, "2025-01-15 10:00", true, 12, u"1st Week - Sunday A"_s,
             u"4th Week - Sunday C"_s, u"Day (Year A)"_s, u" A"_s },
         SundayCase { "ChristmasInDecember", 1, "2024-12-26 10:00", false, 9, u"Christmas - Vigil, Solemnity"_s,
-            u"Baptism, Feast"_s, u"Day (Year C)"_s, u" B"_s },
+            u"Baptism, Feast"_s, u"Day (Year C)"_s, u" C"_s },
         SundayCase { "ChristmasInJanuary", 1, "2025-01-05 10:00", false, 9, u"Christmas - Vigil, Solemnity"_s,
-            u"Baptism, Feast"_s, u"Day (Year A)"_s, u" C"_s },
+            u"Baptism, Feast"_s, u"Day (Year C)"_s, u" C"_s },
+        SundayCase { "ChristmasOfYearB", 1, "2027-01-01 10:00", false, 9, u"Christmas - Vigil, Solemnity"_s,
+            u"Baptism, Feast"_s, u"Day (Year B)"_s, u" B"_s },
         SundayCase { "ChristmasInJuly", 1, "2025-07-10 10:00", false, 9, u"Christmas - Vigil, Solemnity"_s,
             u"Baptism, Feast"_s, u"Day (Year C)"_s, u" C"_s },
         SundayCase { "ChristmasBrowsed", 1, "2025-07-10 10:00", true, 13, u"Christmas - Vigil, Solemnity"_s,
@@ -79,36 +81,62 @@ INSTANTIATE_TEST_SUITE_P(Seasons, SundayListTest,
             u"Sacred Heart C, Solemnity"_s, u"Day (Year C)"_s, u" C"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(SundayListTest, ChristmasRuleGivesTheHolyFamilyTheNextCycle)
+// Every row of the Christmas list follows the liturgical year that began
+// with the last First Sunday of Advent, on either side of 1 January.
+TEST_F(SundayListTest, ChristmasListFollowsTheLiturgicalYear)
 {
+    const QStringList entries = MassTables::seasonTable(1, 0).split(u'/');
+    const auto line = [&](int entry, int m) { return entries.at(entry).split(u'\n').at(m); };
+    const struct
+    {
+        const char *moment;
+        int holyFamily; // entry of the cycle's Holy Family (4 A, 5 B, 6 C)
+        int baptism; // entry of the cycle's Baptism (10 A, 11 B, 12 C)
+        QString letter;
+    } cases[] = {
+        { "2024-12-26 10:00", 6, 12, u" C"_s },
+        { "2024-12-29 10:00", 6, 12, u" C"_s },
+        { "2025-01-05 10:00", 6, 12, u" C"_s },
+        { "2025-12-28 10:00", 4, 10, u" A"_s },
+        { "2026-01-11 10:00", 4, 10, u" A"_s },
+        { "2027-01-01 10:00", 5, 11, u" B"_s },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment);
+        ListModel list;
+        setHeaders(list, 0, false);
+        QStringList web;
+        EXPECT_EQ(buildSundayList(list, 1, MassTables::seasonTable(1, 0), context(at(c.moment)), web), c.letter);
+        ASSERT_EQ(list.rowCount(), 9);
+        EXPECT_EQ(list.heading().section(u'\t', 0, 0), u"Day (Year"_s + c.letter + u")"_s);
+        EXPECT_EQ(list.cell(4, 0), u"Holy Family, Feast"_s);
+        EXPECT_EQ(list.cell(8, 0), u"Baptism, Feast"_s);
+        for (int m = 1; m <= 4; ++m) {
+            EXPECT_EQ(list.cellTag(4, m).toString(), line(c.holyFamily, m)) << m;
+            EXPECT_EQ(list.cellTag(8, m).toString(), line(c.baptism, m)) << m;
+        }
+        EXPECT_EQ(column(list, LinkMarkColumn),
+            (QStringList { u""_s, u"d"_s, u""_s, u"d"_s, c.letter, u"d"_s, u"d"_s, u"d"_s, c.letter }));
+        EXPECT_EQ(web.at(4), u"Holy Family, Feast"_s);
+        EXPECT_EQ(web.at(8), u"Baptism, Feast"_s);
+    }
+    // The Gospels a reader sees: year C's Holy Family and Baptism at the turn
+    // of 2024/2025, year A's at the turn of 2025/2026.
     ListModel list;
     QStringList web;
-    buildSundayList(list, 1, MassTables::seasonTable(1, 0), context(at("2024-12-26 10:00")), web);
-    const QStringList titles { u"Christmas - Vigil, Solemnity"_s, u"Christmas - Midnight, Solemnity"_s,
-        u"Christmas - Dawn, Solemnity"_s, u"Christmas - Day, Solemnity"_s, u"Holy Family, Feast"_s,
-        u"Mary, Mother of God, Solemnity"_s, u"2nd Week - Sunday"_s, u"Epiphany, Solemnity"_s, u"Baptism, Feast"_s };
-    EXPECT_EQ(column(list, 0), titles);
-    // The Holy Family of cycle C (entry 6) and the Baptism of cycle B (entry 11).
-    const QStringList entries = MassTables::seasonTable(1, 0).split(u'/');
-    EXPECT_EQ(list.cellTag(4, 4).toString(), entries.at(6).split(u'\n').at(4));
-    EXPECT_EQ(list.cellTag(8, 4).toString(), entries.at(11).split(u'\n').at(4));
-    EXPECT_EQ(column(list, LinkMarkColumn),
-        (QStringList { u""_s, u"d"_s, u""_s, u"d"_s, u"d"_s, u"d"_s, u"d"_s, u"d"_s, u" B"_s }));
-    EXPECT_EQ(web.at(4), u"Holy Family C, Feast"_s);
-    EXPECT_EQ(web.at(8), u"Baptism, Feast"_s);
+    buildSundayList(list, 1, MassTables::seasonTable(1, 0), context(at("2025-01-05 10:00")), web);
+    EXPECT_EQ(list.cell(4, 4), u"Lk 2:41-52"_s);
+    EXPECT_EQ(list.cell(8, 4), u"Lk 3:15-16, 21-22"_s);
+    ListModel next;
+    buildSundayList(next, 1, MassTables::seasonTable(1, 0), context(at("2025-12-28 10:00")), web);
+    EXPECT_EQ(next.cell(4, 4), u"Mt 2:13-15, 19-23"_s);
+    EXPECT_EQ(next.cell(8, 4), u"Mt 3:13-17"_s);
 }
 
-TEST_F(SundayListTest, ChristmasRuleInJanuaryAndBrowseView)
+TEST_F(SundayListTest, ChristmasBrowseViewListsEveryCycle)
 {
-    ListModel list;
     QStringList web;
-    const QStringList entries = MassTables::seasonTable(1, 0).split(u'/');
-    buildSundayList(list, 1, MassTables::seasonTable(1, 0), context(at("2025-01-05 10:00")), web);
-    EXPECT_EQ(list.cellTag(4, 1).toString(), entries.at(4).split(u'\n').at(1)); // Holy Family A
-    EXPECT_EQ(list.cellTag(8, 1).toString(), entries.at(12).split(u'\n').at(1)); // Baptism C
-
     ListModel browsed;
-    web.clear();
     buildSundayList(browsed, 1, MassTables::seasonTable(1, 0), context(at("2025-01-05 10:00"), true), web);
     EXPECT_EQ(browsed.cell(4, 0), u"Holy Family A, Feast"_s);
     EXPECT_EQ(web.at(6), u"Holy Family C, Feast"_s);

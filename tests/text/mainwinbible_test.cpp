@@ -4,12 +4,15 @@
 #include "syntheticbible.h"
 #include "text/bookindex.h"
 #include "text/mainwinbible.h"
+#include "text/mainwintexts.h"
 #include "text/script.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -118,12 +121,34 @@ TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
             writeBibleFile(dir.path(), BibleTextWriter::write(smallBibleText()).chopped(1));
 
         const QString message = win.initWin(dir.path());
-        EXPECT_FALSE(message.isEmpty());
+        const QString path = QDir::toNativeSeparators(dir.filePath(BibleTextFile::fileName()));
+        EXPECT_EQ(
+            message, (damaged ? MainWinTexts::kBibleDamaged(u""_s) : MainWinTexts::kBibleMissing(u""_s)).arg(path));
         EXPECT_FALSE(win.bibleInited);
         EXPECT_FALSE(Module1::pBanglaTxt);
+        EXPECT_TRUE(win.bibleTextHeldBack);
         EXPECT_EQ(win.arrayPair, (QList<Pair> { { "earlier", "pair" } }));
         EXPECT_EQ(Module1::serialBooks.keys(), QStringList { "earlier" });
     }
+}
+
+// Told in Bangla in the Bangla interface; a later load that succeeds gives
+// the option back to the settings as it is.
+TEST_F(MainWinBibleTest, FailureInBanglaAndALaterLoad)
+{
+    Module1::pBanglaTxt = true;
+    Module1::pLanguage = true;
+    const QString message = win.initWin(dir.path());
+    Module1::pLanguage = false;
+    EXPECT_EQ(message,
+        MainWinTexts::kBibleMissing(u"bn"_s).arg(QDir::toNativeSeparators(dir.filePath(BibleTextFile::fileName()))));
+    EXPECT_TRUE(win.bibleTextHeldBack);
+
+    writeBibleFile(dir.path(), BibleTextWriter::write(smallBibleText()));
+    Module1::pBanglaTxt = true;
+    EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
+    EXPECT_TRUE(win.bibleInited);
+    EXPECT_FALSE(win.bibleTextHeldBack);
 }
 
 TEST(BookIndexTable, SeventyThreeBooksInOrder)
@@ -148,4 +173,20 @@ TEST(BookIndexTable, SeventyThreeBooksInOrder)
     // য় is the single code point U+09DF in every abbreviation that has it.
     EXPECT_EQ(lines.at(35), QStringLiteral("যো") + QChar(0x09DF) + QStringLiteral("েল*26715"));
     EXPECT_FALSE(table.contains(QChar(0x09BC)));
+}
+
+TEST(SearchText, EverySeparatorBecomesASpaceAndWordsStandBetweenSpaces)
+{
+    const QString matthew = QStringLiteral("মথি");
+    EXPECT_EQ(MainWinBible::SetSearchSubArray(u'(' + matthew + u')'), QStringLiteral("  ") + matthew + "  ");
+    const char16_t separators[] = { 0x2018, 0x201C, 0x2019, 0x201D, 0x0027, 0x0022, 0x0028, 0x0029, 0x005B, 0x005D,
+        0x0964, 0x002C, 0x003A, 0x003B, 0x003F, 0x0021, 0x002D, 0x2013, 0x2014, 0x2011 };
+    QString all;
+    for (const char16_t separator : separators)
+        all += QChar(separator);
+    EXPECT_EQ(MainWinBible::SetSearchSubArray(u'a' + all + u'b'), u" a"_s + QString(20, u' ') + u"b "_s);
+    // Other characters, Bengali letters and signs among them, stay as they are.
+    const QString kept = QStringLiteral("য়৩.*/\u09BC\u2026");
+    EXPECT_EQ(MainWinBible::SetSearchSubArray(kept), u' ' + kept + u' ');
+    EXPECT_EQ(MainWinBible::SetSearchSubArray(QString()), QStringLiteral("  "));
 }

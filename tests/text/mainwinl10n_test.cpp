@@ -58,6 +58,14 @@ const Constant kCatalogue[] = {
     { "kErrorExpl", MainWinTexts::kErrorExpl, false },
     { "kTheHours", MainWinTexts::kTheHours, false },
     { "kBanglaCommon", MainWinTexts::kBanglaCommon, false },
+    { "kOptMemories", MainWinTexts::kOptMemories, false },
+    { "kBibleMissing", MainWinTexts::kBibleMissing, false },
+    { "kBibleUnreadable", MainWinTexts::kBibleUnreadable, false },
+    { "kBibleTooLarge", MainWinTexts::kBibleTooLarge, false },
+    { "kBibleDamaged", MainWinTexts::kBibleDamaged, false },
+    { "kPrefsNoFolder", MainWinTexts::kPrefsNoFolder, false },
+    { "kPrefsNoRead", MainWinTexts::kPrefsNoRead, false },
+    { "kPrefsNoWrite", MainWinTexts::kPrefsNoWrite, false },
 };
 
 // What readers rely on: the "*" items, the lines of each item and which of
@@ -184,6 +192,19 @@ TEST_F(MainWinLocalisationTest, BanglaUsesTheSingleCodePointLettersOfTheTables)
     for (const Constant &constant : kCatalogue)
         EXPECT_FALSE(constant.getter(u"bn"_s).contains(QChar(0x09BC))) << constant.name;
     EXPECT_TRUE(MainWinTexts::kAuto(u"bn"_s).contains(QChar(0x09DF)));
+}
+
+TEST_F(MainWinLocalisationTest, MessagesKeepTheirPlaceholders)
+{
+    for (const Constant &constant : kCatalogue) {
+        const QString english = constant.getter(u""_s);
+        for (const QString lang : { u"it"_s, u"bn"_s }) {
+            const QString value = constant.getter(lang);
+            for (const QString placeholder : { u"%1"_s, u"%2"_s })
+                EXPECT_EQ(value.count(placeholder), english.count(placeholder))
+                    << constant.name << " " << lang.toStdString();
+        }
+    }
 }
 
 TEST_F(MainWinLocalisationTest, InterfaceLanguageSelectsTheItalianTitles)

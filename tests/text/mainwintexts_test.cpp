@@ -222,13 +222,13 @@ TEST_F(MainWinTextsTest, ShortEnglishDefaultsAreExact)
     EXPECT_EQ(
         MainWinTexts::kWelcome1(""), u"\nPlease set interface-language and other items in the Options.\nThank you.");
     EXPECT_EQ(MainWinTexts::kPaschalVigilTime(""),
-        u"Paschal Vigil starts after nightfall and ends bedore daybreak on the Sunday.");
+        u"Paschal Vigil starts after nightfall and ends before daybreak on the Sunday.");
     EXPECT_EQ(MainWinTexts::kRubricSunday(""), u" (Year");
     EXPECT_EQ(MainWinTexts::kErrorExpl(""),
         u"Clicking "_s + dq1 + u"email"_s + dq2 + u" I"_s + apostrophe
             + u"ll be able to correct the wrong data.\nThank you."_s);
     EXPECT_EQ(MainWinTexts::kBanglaCommon(""),
-        u"Apart from the Bangla fonts grouped below "_s + dq2 + u"System"_s + dq1
+        u"Apart from the Bangla fonts grouped below "_s + dq1 + u"System"_s + dq2
             + u", more Bangla fonts may be available in the full list."_s);
     EXPECT_EQ(MainWinTexts::kWeekDays(""), u"Sunday\rMonday\rTuesday\rWednesday\rThursday\rFriday\rSaturday");
     EXPECT_EQ(TextUtil::lines(MainWinTexts::kWeekDays("")).size(), 7);

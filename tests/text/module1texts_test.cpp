@@ -181,7 +181,7 @@ TEST_F(Module1TextsTest, EnglishDefaultsAreExact)
         { Module1::kVespertine, "Vigil Evening Mass" },
         { Module1::kMultiClr, "Multi-colored Listbox" },
         { Module1::kTableWin, "Table of Liturgical Years" },
-        { Module1::kClickReset, "Click “Reset to Today” (on le left) to reset the app." },
+        { Module1::kClickReset, "Click “Reset to Today” (on the left) to reset the app." },
         { Module1::kWindow, "Utilities" },
         { Module1::knorms, "Norms on Liturgical Year" },
         { Module1::kCanons, "Biblical Canon" },
@@ -224,7 +224,7 @@ TEST_F(Module1TextsTest, EnglishMemorialTitles)
     ASSERT_EQ(lines.size(), 182);
     EXPECT_EQ(lines[0],
         "2 January - Saints Basil the Great and Gregory Nazianzen, bishops and doctors "
-        "of the Churchs, Memorial");
+        "of the Church, Memorial");
     EXPECT_EQ(lines[119], "5 September - Saint Teresa of Calcutta, virgin");
     EXPECT_EQ(lines[181], "31 December - Saint Sylvester I, pope");
     EXPECT_EQ(lines[98], QString::fromUtf8("4 August - Saint Jean Vianney (the Cur\u00e9 of Ars), priest, Memorial"));
