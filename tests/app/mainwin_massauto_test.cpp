@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +88,19 @@ private:
     int m_lectIdx = 0;
 };
 
+// A clock that moves on by a minute every time it is read.
+class TickingClock final : public Clock
+{
+public:
+    explicit TickingClock(const QDateTime &start)
+        : m_next(start)
+    { }
+    QDateTime now() const override { return std::exchange(m_next, m_next.addSecs(60)); }
+
+private:
+    mutable QDateTime m_next;
+};
+
 const QString kVigil = u"Vigil Evening Mass"_s;
 const QString kMoved = u"This year this Solemnity is celebrated on this date."_s;
 
@@ -117,6 +131,29 @@ TEST_F(MassAutoTest, FirstFillShowsTodaysCelebration)
         EXPECT_EQ(win->evenOddBtn.chosen(), c.moment.date().year() % 2 == 0 ? 1 : 0);
         EXPECT_EQ(win->TimerToday->mode(), Timer::Mode::Multiple);
         EXPECT_FALSE(win->resetBtn[0]->isEnabled());
+    }
+}
+
+// Every step of the automatic selection works on the moment it read first,
+// even when the clock passes midnight or the evening boundary meanwhile.
+TEST_F(MassAutoTest, AutomaticSelectionKeepsTheMomentItRead)
+{
+    const struct
+    {
+        QDateTime moment;
+        Shown shown;
+    } cases[] = {
+        { at(2025, 12, 11, 23, 59), { WeekdayList, 0, u"2nd Week - Thursday"_s, {} } },
+        { at(2025, 12, 13, 15, 59), { WeekdayList, 0, u"2nd Week - Saturday"_s, {} } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment.toString(Qt::ISODate).toStdString());
+        fillAt(c.moment.addSecs(-3600));
+        const TickingClock ticking(c.moment);
+        const ScopedClock useTicking(ticking);
+        win->isAuto = true;
+        win->ResetAuto();
+        expectShown(c.shown);
     }
 }
 
