@@ -151,6 +151,10 @@ void MainWin::ResetAuto()
     resetBtn[1]->setEnabled(false);
     TimerToday->setMode(Timer::Mode::Multiple);
     const QDateTime now = Clock::instance().now();
+    // Every step this triggers (list building, today's row, the row's detail)
+    // sees the moment read here, even when the clock passes a boundary meanwhile.
+    const FixedClock decided(now);
+    const ScopedClock oneMoment(decided);
     // The clock watch restarts from the moment applied here.
     m_lastTick = now;
     inited = false;

@@ -24,11 +24,6 @@ QDateTime at(const LitDate &day, const QTime &time)
     return QDateTime(day.toQDate(), time);
 }
 
-void appendAnchor(const LitDate &day)
-{
-    pPonjika.append({ day.day(), day.month() });
-}
-
 } // namespace
 
 QDate easterSunday(int year)
@@ -47,22 +42,19 @@ QDate easterSunday(int year)
     return QDate(year, month, day);
 }
 
-void createPonjika(const Clock &clock)
+AnchorsOfYear yearAnchors(int year, const AnchorOptions &options, const QTime &time)
 {
-    const QDateTime now = clock.now();
-    const int year = now.date().year();
-    const QTime time = now.time();
-
-    pPonjika.clear();
+    AnchorsOfYear y;
+    const auto appendAnchor = [&y](const LitDate &day) { y.ponjika.append({ day.day(), day.month() }); };
 
     LitDate baptism;
-    if (pEpiphany) {
+    if (options.pEpiphany) {
         const LitDate epiphany = firstSundayFrom(LitDate(year, 1, 2));
-        epiphanyDay = epiphany.day();
+        y.epiphanyDay = epiphany.day();
         // An Epiphany on the 7th or 8th leaves no Sunday for the Baptism before the 14th.
-        baptism = epiphanyDay >= 7 ? epiphany.addDays(1) : firstSundayFrom(epiphany.addDays(1));
+        baptism = y.epiphanyDay >= 7 ? epiphany.addDays(1) : firstSundayFrom(epiphany.addDays(1));
     } else {
-        epiphanyDay = 6;
+        y.epiphanyDay = 6;
         baptism = firstSundayFrom(LitDate(year, 1, 7));
     }
     appendAnchor(baptism);
@@ -76,45 +68,67 @@ void createPonjika(const Clock &clock)
         joseph = LitDate(year, 3, 20);
     if (easter.month() == 3 && easter.day() < 27) // 19 March in Holy Week
         joseph = easter.addDays(-8);
-    josephDate = at(joseph, time);
+    y.josephDate = at(joseph, time);
 
     LitDate annunciation(year, 3, 25);
     if (annunciation.dayOfWeek() == Sunday)
         annunciation = LitDate(year, 3, 26);
     if (easter.month() == 3 || (easter.month() == 4 && easter.day() == 1)) // Holy Week or Easter octave
         annunciation = easter.addDays(8);
-    annunciationDate = at(annunciation, time);
+    y.annunciationDate = at(annunciation, time);
 
     const LitDate pentecost = easter.addDays(49);
     appendAnchor(pentecost);
 
     const LitDate mother = pentecost.addDays(1);
-    motherChurchDay = QString::number(mother.day());
-    motherChurchMonth = QString::number(mother.month());
+    y.motherChurchDay = QString::number(mother.day());
+    y.motherChurchMonth = QString::number(mother.month());
     const LitDate priest = pentecost.addDays(4);
-    ChristPriestDay = QString::number(priest.day());
-    ChristPriestMonth = QString::number(priest.month());
+    y.ChristPriestDay = QString::number(priest.day());
+    y.ChristPriestMonth = QString::number(priest.month());
     const LitDate immaculateHeart = pentecost.addDays(20);
-    immaculateDay = QString::number(immaculateHeart.day());
-    immaculateMonth = QString::number(immaculateHeart.month());
+    y.immaculateDay = QString::number(immaculateHeart.day());
+    y.immaculateMonth = QString::number(immaculateHeart.month());
 
     LitDate conception(year, 12, 8);
     if (conception.dayOfWeek() == Sunday)
         conception = LitDate(year, 12, 9);
-    conceptionDate = at(conception, time);
+    y.conceptionDate = at(conception, time);
 
     const LitDate advent = firstSundayFrom(LitDate(year, 11, 27));
-    adventStart = advent.day();
+    y.adventStart = advent.day();
 
     const int resumedWeek = 35 - static_cast<int>((advent.dayOfYear() - pentecost.dayOfYear()) / 7.0);
-    pPonjika.append({ resumedWeek, resumedWeek });
+    y.ponjika.append({ resumedWeek, resumedWeek });
 
-    corpusDate = at(pentecost.addDays(pCorpusDom ? 14 : 11), time);
+    y.corpusDate = at(pentecost.addDays(options.pCorpusDom ? 14 : 11), time);
     const LitDate sacred = pentecost.addDays(19);
-    sacredDate = at(sacred, time);
-    johnBaptist = at(sacred == LitDate(year, 6, 24) ? LitDate(year, 6, 23) : LitDate(year, 6, 24), time);
+    y.sacredDate = at(sacred, time);
+    y.johnBaptist = at(sacred == LitDate(year, 6, 24) ? LitDate(year, 6, 23) : LitDate(year, 6, 24), time);
 
     appendAnchor(advent);
+    return y;
+}
+
+void createPonjika(const Clock &clock)
+{
+    const QDateTime now = clock.now();
+    const AnchorsOfYear y = yearAnchors(now.date().year(), { pEpiphany, pCorpusDom }, now.time());
+    pPonjika = y.ponjika;
+    epiphanyDay = y.epiphanyDay;
+    josephDate = y.josephDate;
+    annunciationDate = y.annunciationDate;
+    conceptionDate = y.conceptionDate;
+    corpusDate = y.corpusDate;
+    sacredDate = y.sacredDate;
+    johnBaptist = y.johnBaptist;
+    adventStart = y.adventStart;
+    motherChurchDay = y.motherChurchDay;
+    motherChurchMonth = y.motherChurchMonth;
+    ChristPriestDay = y.ChristPriestDay;
+    ChristPriestMonth = y.ChristPriestMonth;
+    immaculateDay = y.immaculateDay;
+    immaculateMonth = y.immaculateMonth;
 }
 
 void ensurePonjika(const Clock &clock)

@@ -52,6 +52,37 @@ inline QString immaculateMonth;
 // Easter Sunday of a year of the Gregorian calendar.
 QDate easterSunday(int year);
 
+// The options the anchors depend on.
+struct AnchorOptions
+{
+    bool pEpiphany = false; // Epiphany on the Sunday between 2 and 8 January
+    bool pCorpusDom = false; // Corpus Christi on the Sunday after Trinity
+};
+
+// The anchors and moved dates of one civil year, as the globals above hold them.
+struct AnchorsOfYear
+{
+    QList<AnchorPair> ponjika;
+    int epiphanyDay = 0;
+    QDateTime josephDate;
+    QDateTime annunciationDate;
+    QDateTime conceptionDate;
+    QDateTime corpusDate;
+    QDateTime sacredDate;
+    QDateTime johnBaptist;
+    int adventStart = 0;
+    QString motherChurchDay;
+    QString motherChurchMonth;
+    QString ChristPriestDay;
+    QString ChristPriestMonth;
+    QString immaculateDay;
+    QString immaculateMonth;
+};
+
+// The anchors and moved dates of any year; the dates carry the given time of
+// day. Touches nothing the main window shows.
+AnchorsOfYear yearAnchors(int year, const AnchorOptions &options, const QTime &time = QTime());
+
 // Computes the anchors and the moved dates for the civil year of the clock,
 // replacing the previous ones.
 void createPonjika(const Clock &clock);

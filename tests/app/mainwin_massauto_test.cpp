@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +92,19 @@ private:
     Module1State m_state;
     QTemporaryDir m_config;
     int m_lectIdx = 0;
+};
+
+// A clock that moves on by a minute every time it is read.
+class TickingClock final : public Clock
+{
+public:
+    explicit TickingClock(const QDateTime &start)
+        : m_next(start)
+    { }
+    QDateTime now() const override { return std::exchange(m_next, m_next.addSecs(60)); }
+
+private:
+    mutable QDateTime m_next;
 };
 
 const QString kVigil = u"Vigil Evening Mass"_s;
@@ -175,6 +189,29 @@ TEST_F(MassAutoTest, MovedAnnunciationOverAChosenMemorial)
     Module1::pOptMemories = { keys.value(memorials.dateKeys.indexOf(u"5.4."_s)) };
     fillAt(at(2027, 4, 5, 10, 0));
     expectShown({ FeastsList, 0, u"25 March - Annunciation of the Lord, Solemnity"_s, kMoved });
+}
+
+// Every step of the automatic selection works on the moment it read first,
+// even when the clock passes midnight or the evening boundary meanwhile.
+TEST_F(MassAutoTest, AutomaticSelectionKeepsTheMomentItRead)
+{
+    const struct
+    {
+        QDateTime moment;
+        Shown shown;
+    } cases[] = {
+        { at(2025, 12, 11, 23, 59), { WeekdayList, 0, u"2nd Week - Thursday"_s, {} } },
+        { at(2025, 12, 13, 15, 59), { WeekdayList, 0, u"2nd Week - Saturday"_s, {} } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.moment.toString(Qt::ISODate).toStdString());
+        fillAt(c.moment.addSecs(-3600));
+        const TickingClock ticking(c.moment);
+        const ScopedClock useTicking(ticking);
+        win->isAuto = true;
+        win->ResetAuto();
+        expectShown(c.shown);
+    }
 }
 
 // The clock watch across the moments at which the page changes, and across

@@ -469,4 +469,3 @@ TEST_F(MainWinTest, ScreenshotOfTheOpenWindow)
     QApplication::processEvents();
     EXPECT_TRUE(win->grab().save(QStringLiteral("mainwin-bn.png")));
 }
-

@@ -195,3 +195,36 @@ TEST_F(YearAnchors, ResumedWeekStaysWithinItsRangeEveryYear)
         ASSERT_LE(pPonjika[4].left, 11) << year;
     }
 }
+
+using YearAnchorsOfAnyYear = CalendarTest;
+
+// Another year's anchors come as a value and leave the stored ones alone; the
+// stored ones are the value of the clock's year.
+TEST_F(YearAnchorsOfAnyYear, AnotherYearLeavesTheStoredAnchorsAlone)
+{
+    for (const bool epiphany : { false, true }) {
+        pEpiphany = epiphany;
+        pCorpusDom = epiphany;
+        computeYear(2025);
+        const QList<AnchorPair> stored = pPonjika;
+        const QDateTime corpus = corpusDate;
+
+        const AnchorsOfYear other = yearAnchors(2030, { epiphany, epiphany }, QTime(10, 30, 15));
+        EXPECT_EQ(pairDate(other.ponjika.at(EasterAnchor), 2030), gregorianEaster(2030));
+        EXPECT_EQ(pairDate(pPonjika.at(EasterAnchor), 2025), gregorianEaster(2025));
+        EXPECT_EQ(pPonjika.size(), stored.size());
+        EXPECT_EQ(corpusDate, corpus);
+
+        computeYear(2030);
+        ASSERT_EQ(pPonjika.size(), other.ponjika.size());
+        for (qsizetype i = 0; i < pPonjika.size(); ++i) {
+            EXPECT_EQ(pPonjika.at(i).left, other.ponjika.at(i).left) << i;
+            EXPECT_EQ(pPonjika.at(i).right, other.ponjika.at(i).right) << i;
+        }
+        EXPECT_EQ(epiphanyDay, other.epiphanyDay);
+        EXPECT_EQ(corpusDate, other.corpusDate);
+        EXPECT_EQ(conceptionDate, other.conceptionDate);
+        EXPECT_EQ(immaculateDay, other.immaculateDay);
+        EXPECT_EQ(adventStart, other.adventStart);
+    }
+}
