@@ -146,5 +146,9 @@
         <source>kMailFailed</source>
         <translation>ই-মেইল প্রোগ্রাম খোলা যায়নি। অনুগ্রহ করে %1 ঠিকানায় লিখুন।</translation>
     </message>
+    <message>
+        <source>kLinkFailed</source>
+        <translation>ওয়েব ব্রাউজার খোলা যায়নি। অনুগ্রহ করে %1 ঠিকানাটি খুলে দেখুন।</translation>
+    </message>
 </context>
 </TS>

@@ -1539,5 +1539,9 @@ Grazie.</translation>
         <source>kMailFailed</source>
         <translation>Impossibile aprire il programma di posta elettronica. Scrivere a %1.</translation>
     </message>
+    <message>
+        <source>kLinkFailed</source>
+        <translation>Impossibile aprire il browser web. Visitare %1.</translation>
+    </message>
 </context>
 </TS>

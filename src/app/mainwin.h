@@ -284,6 +284,11 @@ private:
     AnchorLayout *m_windowAnchors = nullptr;
     AnchorLayout *m_pageAnchors[2] = { nullptr, nullptr };
     FaultyReporter *m_faultyReporter = nullptr;
+    // What the settings file held after its last known field, written back.
+    QByteArray m_laterSettings;
+    // A failed write of the settings file was told: it is not told again at
+    // close when the file could not be written at the first start either.
+    bool m_prefsWriteFailureTold = false;
     // The Mass page's automatic selection last applied, and its moment.
     MassAutoDecision m_massShown;
     QDateTime m_massShownAt;

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <utility>
 
 void MainWin::Event_Open()
 {
@@ -70,9 +71,10 @@ void MainWin::TimerTops_Action()
 void MainWin::readPrefs()
 {
     const MainWinPrefs::ReadResult read
-        = MainWinPrefs::readPrefs({ geometry(), fontMenu->selectedText(), sizeMenu->listIndex() });
+        = MainWinPrefs::readPrefs({ geometry(), fontMenu->selectedText(), sizeMenu->listIndex(), {} });
     noPrefs = read.noPrefs;
     pFontName = read.window.fontName;
+    m_laterSettings = read.window.laterFields;
     setGeometry(read.window.geometry);
     Module1::resetBounds(this);
     setListIndex(sizeMenu, read.window.sizeIndex);
@@ -82,17 +84,19 @@ void MainWin::readPrefs()
     for (int row = 0; row < fontMenu->count(); ++row)
         fontRows.append(fontMenu->rowText(row));
     setListIndex(fontMenu, MainWinPrefs::fontRowFor(fontRows, pFontName));
-    if (!read.status.ok())
+    if (!read.status.ok()) {
         reportProblem(read.status.error);
+        m_prefsWriteFailureTold = read.noPrefs; // the first-run write failed
+    }
 }
 
 void MainWin::writePrefs(const QRect &windowGeometry)
 {
     if (fontMenu->selectedText().startsWith(u'-'))
         setListIndex(fontMenu, 0);
-    const PrefsResult written
-        = MainWinPrefs::writePrefs({ windowGeometry, fontMenu->selectedText(), sizeMenu->listIndex() });
-    if (!written.ok())
+    const PrefsResult written = MainWinPrefs::writePrefs(
+        { windowGeometry, fontMenu->selectedText(), sizeMenu->listIndex(), m_laterSettings });
+    if (!written.ok() && !std::exchange(m_prefsWriteFailureTold, true))
         reportProblem(written.error);
 }
 

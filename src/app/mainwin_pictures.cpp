@@ -1,11 +1,14 @@
 // The two picture buttons of the top bar.
+#include "detail/faultyreport.h"
 #include "mainwin.h"
 #include "makersite.h"
+#include "module1options.h"
 #include "picturebutton.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 #include <utility>
 
@@ -14,6 +17,19 @@ namespace {
 // The book store's page of the Bangla Bible whose text the program shows.
 const QString bookStorePage
     = QStringLiteral("https://") + Module1::makerHost + QStringLiteral("/texts/corvinaBible.html");
+
+// Hands the page to the browser; a failed hand-off is told, as for the mail
+// of a faulty reference.
+void openPage(QWidget *window, const QUrl &page)
+{
+    if (QDesktopServices::openUrl(page))
+        return;
+    const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
+    auto *failed = new QMessageBox(QMessageBox::Warning, QString(),
+        MainWinReportTexts::kLinkFailed(lang).arg(page.toString()), QMessageBox::Ok, window);
+    failed->setAttribute(Qt::WA_DeleteOnClose);
+    failed->open();
+}
 
 } // namespace
 
@@ -34,7 +50,7 @@ void MainWin::Canvas6_MouseUp(int, int)
     const bool inside = std::exchange(Canvas6->mPressed, false);
     Canvas6->update();
     if (inside)
-        QDesktopServices::openUrl(QUrl(bookStorePage));
+        openPage(this, QUrl(bookStorePage));
 }
 
 void MainWin::Canvas7_MouseUp(int, int)
@@ -43,5 +59,5 @@ void MainWin::Canvas7_MouseUp(int, int)
     Canvas7->update();
     const QUrl page(Module1::kNortavelsiteSoft(QString()));
     if (inside && page.isValid() && !page.isEmpty())
-        QDesktopServices::openUrl(page);
+        openPage(this, page);
 }

@@ -219,6 +219,38 @@ TEST_F(MainWinOpenCloseTest, UnreadableAndUnwritableSettingsAreReportedAndTheWin
     EXPECT_FALSE(win->isVisible());
 }
 
+// The first-run file cannot be written at start nor at close: told once.
+TEST_F(MainWinOpenCloseTest, AFirstRunThatCannotSaveIsToldOnce)
+{
+    QFile blocker(UserFolders::preferencesFolder()); // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    openAgain();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(QStringLiteral("problem")) == 1; }, 1000));
+    win->close();
+    QTest::qWait(50);
+    EXPECT_EQ(user.count(QStringLiteral("problem")), 1);
+    EXPECT_FALSE(win->isVisible());
+}
+
+// A file written by a newer version keeps its later fields through a run.
+TEST_F(MainWinOpenCloseTest, ANewerVersionsFieldsSurviveARun)
+{
+    SettingsRecord saved;
+    saved.top = kSavedPlace.top();
+    saved.left = kSavedPlace.left();
+    saved.height = kSavedPlace.height();
+    saved.width = kSavedPlace.width();
+    saved.laterFields = QByteArrayLiteral("\x03new\x00\x7f");
+    writeSettings(SettingsFile::encode(saved));
+    openAgain();
+    Module1::pPriest = true;
+    win->close();
+    const SettingsRecord written = savedSettings();
+    EXPECT_TRUE(written.pPriest);
+    EXPECT_EQ(written.laterFields, saved.laterFields);
+}
+
 TEST_F(MainWinOpenCloseTest, AMissingBibleTextIsReportedOnceAndItsPaneStaysHidden)
 {
     SettingsRecord withText;
