@@ -166,6 +166,26 @@ TEST_F(MainWinDetailTest, FaultyReferenceIsReportedAfterTheHandlerReturns)
     EXPECT_TRUE(openBoxes().isEmpty());
 }
 
+// A short but well-formed text with the full book index: Genesis is in reach,
+// Daniel and Matthew lie beyond the text's end and are reported.
+TEST_F(MainWinDetailTest, VersesAShortTextLacksAreReported)
+{
+    Module1::fillSerialBooks();
+    adventSundays();
+    win->Label3->setCaption("Advent");
+    win->massBox->setListIndex(0);
+    QCoreApplication::processEvents();
+    const QList<QMessageBox *> boxes = openBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    for (QAbstractButton *button : boxes.first()->buttons())
+        if (button->text() == FaultyReporter::emailCaption())
+            button->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(
+        catcher.urls.first(), FaultyReport::mailUrl("Advent", "1 Sunday of Advent", { "দা*৩:৫৬", "মথি*২৪:৩৭-৪৪" }));
+}
+
 TEST_F(MainWinDetailTest, WithoutBibleTextOrOnTheOfficePageNothingIsLookedUp)
 {
     adventSundays();
