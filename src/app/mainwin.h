@@ -284,6 +284,8 @@ private:
     AnchorLayout *m_windowAnchors = nullptr;
     AnchorLayout *m_pageAnchors[2] = { nullptr, nullptr };
     FaultyReporter *m_faultyReporter = nullptr;
+    // The window's close has begun: nothing more may open on it.
+    bool m_closing = false;
     // What the settings file held after its last known field, written back.
     QByteArray m_laterSettings;
     // A failed write of the settings file was told: it is not told again at

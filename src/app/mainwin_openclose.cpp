@@ -2,6 +2,7 @@
 // the timers that start the first fill, and the settings written at close.
 #include "calendar/clock.h"
 #include "datafolder.h"
+#include "detail/faultyreport.h"
 #include "listbox.h"
 #include "mainwin.h"
 #include "mainwinprefs.h"
@@ -38,7 +39,12 @@ void MainWin::Event_Open()
 
 bool MainWin::Event_CancelClose()
 {
-    TimerToday->setMode(Timer::Mode::Off);
+    // Nothing may open on a closing window: no timer fires (the first fill,
+    // the update check) and no report waiting for later comes up.
+    m_closing = true;
+    for (Timer *timer : findChildren<Timer *>())
+        timer->setMode(Timer::Mode::Off);
+    m_faultyReporter->stop();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it)
         if (*it != this && (*it)->isVisible() && !qobject_cast<MainWin *>(*it))
@@ -57,10 +63,14 @@ bool MainWin::Event_CancelClose()
 
 void MainWin::closeEvent(QCloseEvent *event)
 {
-    if (Event_CancelClose())
+    if (Event_CancelClose()) {
         event->ignore();
-    else
-        QMainWindow::closeEvent(event);
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    // Every other window was closed above: the program ends with this one,
+    // whatever might still try to open. Does nothing outside the event loop.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void MainWin::TimerTops_Action()
@@ -105,10 +115,16 @@ void MainWin::reportProblem(const QString &text)
     auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("problem"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    if (!isVisible()) {
-        // While opening: shown over the window, once the window is up.
+    if (!isVisible() && !m_closing) {
+        // While opening: shown over the window, once the window is up,
+        // unless it is closing by then.
         box->setWindowModality(Qt::WindowModal);
-        QTimer::singleShot(0, box, &QDialog::open);
+        QTimer::singleShot(0, box, [this, box] {
+            if (m_closing)
+                box->deleteLater();
+            else
+                box->open();
+        });
         return;
     }
     // While closing: read before the program ends.

@@ -44,7 +44,7 @@ FaultyReporter::FaultyReporter(QWidget *window)
 
 void FaultyReporter::report(const QString &listTitle, const QString &rowTitle, const QStringList &faultyRefs)
 {
-    if (faultyRefs.isEmpty())
+    if (faultyRefs.isEmpty() || m_stopped)
         return;
     const QChar separator(0x1F);
     Report next { listTitle, rowTitle, faultyRefs,
@@ -63,10 +63,16 @@ void FaultyReporter::scheduleShow()
     QMetaObject::invokeMethod(this, &FaultyReporter::showPending, Qt::QueuedConnection);
 }
 
+void FaultyReporter::stop()
+{
+    m_stopped = true;
+    m_pending.reset();
+}
+
 void FaultyReporter::showPending()
 {
     m_scheduled = false;
-    if (!m_pending || m_showing)
+    if (!m_pending || m_showing || m_stopped)
         return;
     const Report shown = *m_pending;
     m_pending.reset();
@@ -99,7 +105,7 @@ void FaultyReporter::showPending()
 void FaultyReporter::mail(const Report &report)
 {
     const QUrl url = FaultyReport::mailUrl(report.listTitle, report.rowTitle, report.faultyRefs);
-    if (QDesktopServices::openUrl(url))
+    if (QDesktopServices::openUrl(url) || m_stopped)
         return;
     const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
     auto *failed = new QMessageBox(

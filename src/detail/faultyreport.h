@@ -40,6 +40,9 @@ public:
     // Called at the end of a row's Bible-text stages; nothing for no references.
     void report(const QString &listTitle, const QString &rowTitle, const QStringList &faultyRefs);
 
+    // The window is closing: what waits is dropped and nothing opens any more.
+    void stop();
+
     static QString emailCaption() { return QStringLiteral("email"); }
 
 private:
@@ -60,4 +63,5 @@ private:
     QSet<QString> m_reported;
     bool m_showing = false;
     bool m_scheduled = false;
+    bool m_stopped = false;
 };

@@ -7,6 +7,7 @@
 #include "detail/faultyreport.h"
 #include "detail/liturgicalcolours.h"
 #include "detail/readingtext.h"
+#include "eventloop.h"
 #include "mainwin_fixture.h"
 #include "text/bookindex.h"
 #include "text/books.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -184,6 +186,23 @@ TEST_F(MainWinDetailTest, VersesAShortTextLacksAreReported)
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(
         catcher.urls.first(), FaultyReport::mailUrl("Advent", "1 Sunday of Advent", { "দা*৩:৫৬", "মথি*২৪:৩৭-৪৪" }));
+}
+
+// The window closes in the same event that asked for the faulty-reference
+// box: the box never opens, and the program's event loop ends with the window.
+TEST_F(MainWinDetailTest, NothingOpensOnAClosingWindowAndTheProgramEnds)
+{
+    adventSundays();
+    win->Label3->setCaption("Advent");
+    win->show();
+    WindowsShown shown;
+    QTimer::singleShot(0, win.get(), [this] {
+        win->massBox->setListIndex(2); // asks for the box, to open after this event
+        win->close();
+    });
+    EXPECT_EQ(runUntilQuit(), 0);
+    EXPECT_TRUE(shown.names.isEmpty()) << shown.names.join(u' ').toStdString();
+    EXPECT_FALSE(win->isVisible());
 }
 
 TEST_F(MainWinDetailTest, WithoutBibleTextOrOnTheOfficePageNothingIsLookedUp)

@@ -3,10 +3,12 @@
 #include "app/popupmenu.h"
 #include "app/settingsfile.h"
 #include "app/timer.h"
+#include "eventloop.h"
 #include "mainwin_fixture.h"
 #include "messageboxes.h"
 #include "text/mainwintexts.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -217,6 +219,32 @@ TEST_F(MainWinOpenCloseTest, UnreadableAndUnwritableSettingsAreReportedAndTheWin
     win->close();
     EXPECT_EQ(user.count(QStringLiteral("problem")), 2);
     EXPECT_FALSE(win->isVisible());
+}
+
+// The program ends with its main window, even when something opens on it
+// after it closed (which nothing of the program does).
+TEST_F(MainWinOpenCloseTest, TheProgramEndsWhenTheMainWindowCloses)
+{
+    openAgain();
+    QTimer::singleShot(0, win.get(), [this] {
+        win->close();
+        (new QDialog(win.get()))->show();
+    });
+    EXPECT_EQ(runUntilQuit(), 0); // 2: still running with no main window
+}
+
+// Closed before its first fill (a first run): the fill and its welcome never
+// come, nor the update check.
+TEST_F(MainWinOpenCloseTest, AWindowClosedAtOnceStartsNothingLater)
+{
+    win->Event_Open();
+    win->show();
+    win->close();
+    QTest::qWait(200);
+    EXPECT_EQ(win->Timer1->mode(), Timer::Mode::Off);
+    EXPECT_EQ(win->TimerCheckUpdates->mode(), Timer::Mode::Off);
+    EXPECT_FALSE(win->inited);
+    EXPECT_TRUE(user.seen.isEmpty());
 }
 
 // The first-run file cannot be written at start nor at close: told once.
