@@ -1,6 +1,6 @@
 #pragma once
 
-#include "singleinstance.h"
+#include "core/singleinstance.h"
 
 #include <QDateTime>
 #include <QString>

@@ -6,10 +6,10 @@
 #include "detail/officerowdetail.h"
 #include "detail/onlinetextlink.h"
 #include "mass/mainwinmassauto.h"
-#include "radioset.h"
 #include "text/mainwinbible.h"
 #include "text/mainwinscript.h"
 #include "text/mainwintexts.h"
+#include "widgets/radioset.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -18,8 +18,8 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <array>
+#include <memory>
 
-class AnchorLayout;
 class ClrCanvas;
 class FaultyReporter;
 class Label;
@@ -29,6 +29,7 @@ class PopupMenu;
 class QPushButton;
 class QTextEdit;
 class Timer;
+class WindowLayout;
 class appsCanvas;
 class bookCanvas;
 
@@ -281,8 +282,7 @@ private:
     void reportProblem(const QString &text);
 
     QWidget *m_content = nullptr;
-    AnchorLayout *m_windowAnchors = nullptr;
-    AnchorLayout *m_pageAnchors[2] = { nullptr, nullptr };
+    std::unique_ptr<WindowLayout> m_layout;
     FaultyReporter *m_faultyReporter = nullptr;
     // The window's close has begun: nothing more may open on it.
     bool m_closing = false;

@@ -1,16 +1,16 @@
 // Switching between the Mass and Office pages, the Reset buttons and the
 // return to Auto mode.
-#include "detail/clrcanvas.h"
-#include "label.h"
-#include "listbox.h"
+#include "core/module1options.h"
 #include "mainwin.h"
-#include "module1options.h"
-#include "pagepanel.h"
-#include "popupmenu.h"
 #include "text/datetext.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
-#include "timer.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,11 +1,11 @@
 // The two picture buttons of the top bar.
+#include "core/makersite.h"
+#include "core/module1options.h"
 #include "detail/faultyreport.h"
 #include "mainwin.h"
-#include "makersite.h"
-#include "module1options.h"
-#include "picturebutton.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/picturebutton.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

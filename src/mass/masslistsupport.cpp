@@ -1,6 +1,6 @@
 #include "mass/masslistsupport.h"
 
-#include "app/listmodel.h"
+#include "core/listmodel.h"
 #include "text/textutil.h"
 
 namespace MassLists {

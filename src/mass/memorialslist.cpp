@@ -1,9 +1,10 @@
-#include "app/listmodel.h"
 #include "calendar/mainwincalendar.h"
+#include "core/listmodel.h"
 #include "mass/massdays.h"
 #include "mass/massfeasttables.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
+#include "mass/massmemorialindex.h"
 #include "text/module1texts.h"
 #include "text/textutil.h"
 
@@ -23,7 +24,7 @@ bool impeded(const QDate &date, int hour)
     const int weekday = MassDays::weekday(date);
     const bool notKept = weekday == MassDays::Sunday || (weekday == MassDays::Saturday && hour >= 16)
         || MainWinCalendar::returnMemoryLentEaster(date) == 1;
-    return notKept && !MainWinCalendar::returnIsFeast(date);
+    return notKept && !MainWinCalendar::returnIsFeast(date, Module1::massMemorialIndex);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "app/listmodel.h"
 #include "calendar/sundaycycle.h"
+#include "core/listmodel.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
 #include "text/mainwintexts.h"

@@ -1,5 +1,5 @@
-#include "app/listmodel.h"
 #include "calendar/yearanchors.h"
+#include "core/listmodel.h"
 #include "mass/mainwinmassauto.h"
 #include "mass/massdays.h"
 #include "mass/masslists.h"

@@ -1,15 +1,15 @@
-#include "app/fontsize.h"
-#include "app/label.h"
-#include "app/listbox.h"
-#include "app/pagepanel.h"
-#include "app/picturebutton.h"
-#include "app/popupmenu.h"
-#include "app/timer.h"
-#include "detail/clrcanvas.h"
 #include "mainwin_fixture.h"
 #include "messageboxes.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/fontsize.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/picturebutton.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
 
 #include <QMessageBox>
 #include <QPushButton>

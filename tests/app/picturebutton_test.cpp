@@ -1,10 +1,10 @@
-#include "app/picturebutton.h"
-#include "app/pictures.h"
 #include "detail/faultyreport.h"
 #include "mainwin_fixture.h"
 #include "messageboxes.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/picturebutton.h"
+#include "widgets/pictures.h"
 
 #include <QDesktopServices>
 #include <QTest>

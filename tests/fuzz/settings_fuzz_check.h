@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingsfile.h"
+#include "core/settingsfile.h"
 
 // A text as the file keeps it: whole when its UTF-8 fits a Text's byte count,
 // else cut to whole characters from its start, as many as fit.
