@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -55,6 +56,9 @@ public:
 
     explicit MainWin(QWidget *parent = nullptr);
     ~MainWin() override;
+
+    // The Manual mode window while it exists.
+    QPointer<QWidget> manualModeWin;
 
     // ---- State of the two pages ----
     bool maximized = false;

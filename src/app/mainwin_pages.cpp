@@ -12,7 +12,6 @@
 #include "widgets/popupmenu.h"
 #include "widgets/timer.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -106,12 +105,10 @@ void MainWin::resetBtn_Open(int index)
 
 void MainWin::resetBtn_Action(int)
 {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->inherits("ManualModeWin") && window->isVisible()) {
-            // Its closing arms TimerReset, which does the rest.
-            window->close();
-            return;
-        }
+    if (manualModeWin && manualModeWin->isVisible()) {
+        // Its closing arms TimerReset, which does the rest.
+        manualModeWin->close();
+        return;
     }
     isAuto = true;
     inited = false;

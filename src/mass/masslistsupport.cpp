@@ -14,16 +14,6 @@ bool containsAny(const QString &text, std::initializer_list<QString> words)
     return false;
 }
 
-QStringList entriesOf(const QString &table)
-{
-    return TextUtil::normalizeLineEnds(table).split(u'/');
-}
-
-QStringList linesOf(const QString &entry)
-{
-    return entry.split(u'\n');
-}
-
 QStringList titleBlock(const QString &titleList, int index)
 {
     return TextUtil::normalizeLineEnds(titleList.split(u'*').value(index)).split(u'\n');

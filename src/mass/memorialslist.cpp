@@ -6,6 +6,7 @@
 #include "mass/masslistsupport.h"
 #include "mass/massmemorialindex.h"
 #include "text/module1texts.h"
+#include "text/readingtable.h"
 #include "text/textutil.h"
 
 using namespace Qt::StringLiterals;
@@ -35,10 +36,10 @@ void buildMemorialsList(ListModel &list, const BuildContext &ctx)
     list.setColumnCount(4);
     list.setColumnWidths(u"35%, 22%,22%"_s);
     const int year = ctx.now.date().year();
-    const QStringList entries = entriesOf(MassFeastTables::memorialTable());
+    const QStringList entries = ReadingTable::entries(MassFeastTables::memorialTable());
     const QStringList titles = TextUtil::normalizeLineEnds(Module1::kMemoriesAll(QString())).split(u'\n');
     for (qsizetype k = 0; k < entries.size(); ++k) {
-        const QStringList lines = linesOf(entries.at(k));
+        const QStringList lines = ReadingTable::lines(entries.at(k));
         const QString line0 = lines.value(0);
         list.addRow({ QString() });
         const int r = list.rowCount() - 1;

@@ -222,14 +222,10 @@ TEST_F(MainWinTest, ResetButtonReturnsTheMovedPagesToToday)
     EXPECT_EQ(win->TimerToday->mode(), Timer::Mode::Multiple);
 }
 
-class ManualModeWin : public QWidget
-{
-    Q_OBJECT
-};
-
 TEST_F(MainWinTest, ResetButtonOnlyClosesAnOpenManualModeWindow)
 {
-    ManualModeWin manual;
+    QWidget manual;
+    win->manualModeWin = &manual;
     manual.show();
     win->resetBtn[0]->setEnabled(true);
     win->forcingHour = 2;
@@ -424,4 +420,3 @@ TEST_F(MainWinTest, ScreenshotOfTheOpenWindow)
     EXPECT_TRUE(win->grab().save(QStringLiteral("mainwin-bn.png")));
 }
 
-#include "mainwin_test.moc"
