@@ -178,5 +178,9 @@
         <source>kPrefsNoWrite</source>
         <translation>অপশনের ফাইল %1 লেখা যাচ্ছে না: %2।</translation>
     </message>
+    <message>
+        <source>kLinkFailed</source>
+        <translation>ওয়েব ব্রাউজার খোলা যায়নি। অনুগ্রহ করে %1 ঠিকানাটি খুলে দেখুন।</translation>
+    </message>
 </context>
 </TS>

@@ -1571,5 +1571,9 @@ Grazie.</translation>
         <source>kPrefsNoWrite</source>
         <translation>Impossibile scrivere il file delle impostazioni %1: %2.</translation>
     </message>
+    <message>
+        <source>kLinkFailed</source>
+        <translation>Impossibile aprire il browser web. Visitare %1.</translation>
+    </message>
 </context>
 </TS>

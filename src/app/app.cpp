@@ -50,7 +50,7 @@ bool App::Event_Open()
 
     const QString folder = m_runtimeFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
                                                      : m_runtimeFolder;
-    if (!mMutex.tryAcquire(folder, singleInstanceName()))
+    if (mMutex.tryAcquire(folder, singleInstanceName()) != SingleInstance::Outcome::Acquired)
         return false;
 
     Module1::pTxtSize = 11;

@@ -27,9 +27,11 @@ public:
     // user's runtime folder.
     explicit App(const QString &runtimeFolder = QString());
 
-    // Runs before the main window is created. False: another instance runs,
-    // and the program must end quietly.
+    // Runs before the main window is created. False: the program must end,
+    // quietly when another instance runs, or telling the user lockProblem()
+    // when the single-instance lock cannot be taken at all.
     bool Event_Open();
+    QString lockProblem() const { return mMutex.problem(); }
     // Runs after the main window has closed.
     void Event_Close();
 

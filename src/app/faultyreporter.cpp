@@ -16,6 +16,8 @@ FaultyReporter::FaultyReporter(QWidget *window)
 
 void FaultyReporter::report(const QString &listTitle, const QString &rowTitle, const QStringList &faultyRefs)
 {
+    if (m_stopped)
+        return;
     if (faultyRefs.isEmpty()) {
         m_lastKey.clear();
         return;
@@ -40,10 +42,16 @@ void FaultyReporter::scheduleShow()
     QMetaObject::invokeMethod(this, &FaultyReporter::showPending, Qt::QueuedConnection);
 }
 
+void FaultyReporter::stop()
+{
+    m_stopped = true;
+    m_pending.reset();
+}
+
 void FaultyReporter::showPending()
 {
     m_scheduled = false;
-    if (!m_pending || m_showing)
+    if (!m_pending || m_showing || m_stopped)
         return;
     const Report shown = *m_pending;
     m_pending.reset();
@@ -73,7 +81,7 @@ void FaultyReporter::showPending()
 void FaultyReporter::mail(const Report &report)
 {
     const QUrl url = FaultyReport::mailUrl(report.listTitle, report.rowTitle, report.faultyRefs);
-    if (QDesktopServices::openUrl(url))
+    if (QDesktopServices::openUrl(url) || m_stopped)
         return;
     const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
     auto *failed = new QMessageBox(

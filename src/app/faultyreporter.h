@@ -20,6 +20,9 @@ public:
     // Called at the end of a row's Bible-text stages; nothing for no references.
     void report(const QString &listTitle, const QString &rowTitle, const QStringList &faultyRefs);
 
+    // The window is closing: what waits is dropped and nothing opens any more.
+    void stop();
+
     static QString emailCaption() { return QStringLiteral("email"); }
 
 private:
@@ -40,4 +43,5 @@ private:
     QString m_lastKey; // the selection last reported
     bool m_showing = false;
     bool m_scheduled = false;
+    bool m_stopped = false;
 };

@@ -2,13 +2,18 @@
 #include "mainwin.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
     App app;
-    if (!app.Event_Open())
-        return 0; // another copy is running: leave it undisturbed
+    if (!app.Event_Open()) {
+        if (app.lockProblem().isEmpty())
+            return 0; // another copy is running: leave it undisturbed
+        QMessageBox::critical(nullptr, App::LongVersion(), app.lockProblem());
+        return 1;
+    }
 
     MainWin window;
     window.Event_Open();

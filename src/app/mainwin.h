@@ -295,6 +295,13 @@ private:
     QWidget *m_content = nullptr;
     std::unique_ptr<WindowLayout> m_layout;
     FaultyReporter *m_faultyReporter = nullptr;
+    // The window's close has begun: nothing more may open on it.
+    bool m_closing = false;
+    // What the settings file held after its last known field, written back.
+    QByteArray m_laterSettings;
+    // A failed write of the settings file was told: it is not told again at
+    // close when the file could not be written at the first start either.
+    bool m_prefsWriteFailureTold = false;
     // The Mass page's automatic selection last applied, and its moment.
     MassAutoDecision m_massShown;
     QDateTime m_massShownAt;

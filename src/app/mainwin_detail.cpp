@@ -137,7 +137,7 @@ void MainWin::showMassText(int lastColumn, const QString &listTitle)
     pane.cellTexts = rowCells(list, row, false);
     pane.columnTexts = texts.columnTexts;
     pane.textColour = txtColor;
-    pane.pixelSize = int(TextUtil::val(sizeMenu->selectedText()));
+    pane.pixelSize = TextUtil::valInt(sizeMenu->selectedText());
     ReadingPane::show(textFld, ReadingPane::compose(pane));
     massBox->setFocus();
     m_faultyReporter->report(listTitle, list.cell(row, 0), texts.faultyRefs);
@@ -191,7 +191,7 @@ void MainWin::showOfficeText(bool officeOfReadings, const QString &listTitle)
     pane.cellTexts = rowCells(list, row, false);
     pane.columnTexts = texts.columnTexts;
     pane.textColour = txtColor;
-    pane.pixelSize = int(TextUtil::val(sizeMenu->selectedText()));
+    pane.pixelSize = TextUtil::valInt(sizeMenu->selectedText());
     pane.office = true;
     pane.secondHeading = headings.second;
     ReadingPane::show(textFld, ReadingPane::compose(pane));

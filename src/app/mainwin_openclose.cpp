@@ -5,6 +5,7 @@
 #include "core/mainwinprefs.h"
 #include "core/module1options.h"
 #include "core/scopeguard.h"
+#include "faultyreporter.h"
 #include "mainwin.h"
 #include "widgets/listbox.h"
 #include "widgets/popupmenu.h"
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <utility>
 
 void MainWin::Event_Open()
 {
@@ -38,7 +40,12 @@ void MainWin::Event_Open()
 
 bool MainWin::Event_CancelClose()
 {
-    TimerToday->setMode(Timer::Mode::Off);
+    // Nothing may open on a closing window: no timer fires (the first fill,
+    // the update check) and no report waiting for later comes up.
+    m_closing = true;
+    for (Timer *timer : findChildren<Timer *>())
+        timer->setMode(Timer::Mode::Off);
+    m_faultyReporter->stop();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto it = windows.crbegin(); it != windows.crend(); ++it)
         if (*it != this && (*it)->isVisible() && !qobject_cast<MainWin *>(*it))
@@ -57,10 +64,14 @@ bool MainWin::Event_CancelClose()
 
 void MainWin::closeEvent(QCloseEvent *event)
 {
-    if (Event_CancelClose())
+    if (Event_CancelClose()) {
         event->ignore();
-    else
-        QMainWindow::closeEvent(event);
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    // Every other window was closed above: the program ends with this one,
+    // whatever might still try to open. Does nothing outside the event loop.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void MainWin::TimerTops_Action()
@@ -71,9 +82,10 @@ void MainWin::TimerTops_Action()
 void MainWin::readPrefs()
 {
     const MainWinPrefs::ReadResult read
-        = MainWinPrefs::readPrefs({ geometry(), fontMenu->selectedText(), sizeMenu->listIndex() });
+        = MainWinPrefs::readPrefs({ geometry(), fontMenu->selectedText(), sizeMenu->listIndex(), {} });
     noPrefs = read.noPrefs;
     pFontName = read.window.fontName;
+    m_laterSettings = read.window.laterFields;
     setGeometry(read.window.geometry);
     Module1::resetBounds(this);
     setListIndex(sizeMenu, read.window.sizeIndex);
@@ -83,8 +95,10 @@ void MainWin::readPrefs()
     for (int row = 0; row < fontMenu->count(); ++row)
         fontRows.append(fontMenu->rowText(row));
     setListIndex(fontMenu, MainWinPrefs::fontRowFor(fontRows, pFontName));
-    if (!read.status.ok())
+    if (!read.status.ok()) {
         reportProblem(read.status.error);
+        m_prefsWriteFailureTold = read.noPrefs; // the first-run write failed
+    }
 }
 
 void MainWin::writePrefs(const QRect &windowGeometry)
@@ -93,9 +107,9 @@ void MainWin::writePrefs(const QRect &windowGeometry)
         setListIndex(fontMenu, 0);
     // A Bible text that could not be loaded is off for this run only.
     const FlagGuard chosen(Module1::pBanglaTxt, Module1::pBanglaTxt || bibleTextHeldBack);
-    const PrefsResult written
-        = MainWinPrefs::writePrefs({ windowGeometry, fontMenu->selectedText(), sizeMenu->listIndex() });
-    if (!written.ok())
+    const PrefsResult written = MainWinPrefs::writePrefs(
+        { windowGeometry, fontMenu->selectedText(), sizeMenu->listIndex(), m_laterSettings });
+    if (!written.ok() && !std::exchange(m_prefsWriteFailureTold, true))
         reportProblem(written.error);
 }
 
@@ -104,10 +118,16 @@ void MainWin::reportProblem(const QString &text)
     auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("problem"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    if (!isVisible()) {
-        // While opening: shown over the window, once the window is up.
+    if (!isVisible() && !m_closing) {
+        // While opening: shown over the window, once the window is up,
+        // unless it is closing by then.
         box->setWindowModality(Qt::WindowModal);
-        QTimer::singleShot(0, box, &QDialog::open);
+        QTimer::singleShot(0, box, [this, box] {
+            if (m_closing)
+                box->deleteLater();
+            else
+                box->open();
+        });
         return;
     }
     // While closing: read before the program ends.

@@ -1,6 +1,7 @@
 // The two picture buttons of the top bar.
 #include "core/makersite.h"
 #include "core/module1options.h"
+#include "detail/faultyreport.h"
 #include "mainwin.h"
 #include "text/controlnames.h"
 #include "text/mainwintexts.h"
@@ -8,6 +9,7 @@
 #include "widgets/picturebutton.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 #include <utility>
 
@@ -16,6 +18,19 @@ namespace {
 // The book store's page of the Bangla Bible whose text the program shows.
 const QString bookStorePage
     = QStringLiteral("https://") + Module1::makerHost + QStringLiteral("/texts/corvinaBible.html");
+
+// Hands the page to the browser; a failed hand-off is told, as for the mail
+// of a faulty reference.
+void openPage(QWidget *window, const QUrl &page)
+{
+    if (QDesktopServices::openUrl(page))
+        return;
+    const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
+    auto *failed = new QMessageBox(QMessageBox::Warning, QString(),
+        MainWinReportTexts::kLinkFailed(lang).arg(page.toString()), QMessageBox::Ok, window);
+    failed->setAttribute(Qt::WA_DeleteOnClose);
+    failed->open();
+}
 
 } // namespace
 
@@ -38,7 +53,7 @@ void MainWin::Canvas6_MouseUp(int, int)
     const bool inside = std::exchange(Canvas6->mPressed, false);
     Canvas6->update();
     if (inside)
-        QDesktopServices::openUrl(QUrl(bookStorePage));
+        openPage(this, QUrl(bookStorePage));
 }
 
 void MainWin::Canvas7_MouseUp(int, int)
@@ -47,5 +62,5 @@ void MainWin::Canvas7_MouseUp(int, int)
     Canvas7->update();
     const QUrl page(Module1::kNortavelsiteSoft(QString()));
     if (inside && page.isValid() && !page.isEmpty())
-        QDesktopServices::openUrl(page);
+        openPage(this, page);
 }

@@ -44,7 +44,7 @@ void MainWin::sizeMenu_Change()
 {
     if (sizeMenu->listIndex() < 0)
         return;
-    const int size = int(TextUtil::val(sizeMenu->selectedText()));
+    const int size = TextUtil::valInt(sizeMenu->selectedText());
     if (textFld->font().pixelSize() != size)
         textFld->setFont(sizedFont(textFld->font(), size));
     reselectSelected(massBox);

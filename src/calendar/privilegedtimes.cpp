@@ -23,7 +23,7 @@ std::optional<DayMonth> dateKeyDayMonth(const QString &key)
     const QStringList fields = key.section(QLatin1Char(']'), 0, 0).split(QLatin1Char('.'));
     if (fields.size() < 2)
         return std::nullopt;
-    return DayMonth { static_cast<int>(TextUtil::val(fields.at(0))), static_cast<int>(TextUtil::val(fields.at(1))) };
+    return DayMonth { TextUtil::valInt(fields.at(0)), TextUtil::valInt(fields.at(1)) };
 }
 
 } // namespace

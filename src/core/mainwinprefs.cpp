@@ -37,6 +37,7 @@ WindowPrefs windowOf(const SettingsRecord &record)
         std::max(record.height, MainWinPrefs::kMinHeight));
     window.fontName = record.fontName;
     window.sizeIndex = record.sizeIndex;
+    window.laterFields = record.laterFields;
     return window;
 }
 
@@ -75,6 +76,7 @@ SettingsRecord MainWinPrefs::recordOf(const WindowPrefs &window)
     r.optMemories = Module1::pOptMemories;
     r.pTableColor = Module1::pTableColor;
     r.pPriest = Module1::pPriest;
+    r.laterFields = window.laterFields;
     return r;
 }
 

@@ -13,6 +13,8 @@ struct WindowPrefs
     QRect geometry;
     QString fontName = QStringLiteral("System");
     int sizeIndex = SettingsFile::kDefaultSizeRow;
+    // What the file held after its last known field, to write back.
+    QByteArray laterFields;
 };
 
 // An empty error means the step succeeded.

@@ -56,6 +56,33 @@ QRect keptWithin(const QRect &outer, const QRect &available)
     return r;
 }
 
+bool grabbable(const QRect &outer, const QList<ScreenArea> &screens)
+{
+    const int width = std::min(kGrabWidth, outer.width());
+    const int height = std::min(kGrabHeight, outer.height());
+    if (width < 1 || height < 1)
+        return false;
+    const QRect band(outer.left(), outer.top(), outer.width(), height);
+    return std::any_of(screens.cbegin(), screens.cend(), [&](const ScreenArea &screen) {
+        const QRect onScreen = band.intersected(screen.available);
+        return onScreen.width() >= width && onScreen.height() >= height;
+    });
+}
+
+Placed placeWindow(const QRect &content, const QRect &outer, const QList<ScreenArea> &screens)
+{
+    Placed placed;
+    placed.screen = placementScreen(content, screens);
+    placed.outer = keptWithin(outer, screens.at(placed.screen).available);
+    if (grabbable(placed.outer, screens))
+        return placed;
+    const QRect &mainArea = screens.at(0).available;
+    placed.screen = 0;
+    placed.outer.moveTopLeft(mainArea.topLeft());
+    placed.outer = keptWithin(placed.outer, mainArea);
+    return placed;
+}
+
 QRect belowTop(const QRect &outer, const QRect &available)
 {
     if (outer.top() >= available.top())

@@ -26,6 +26,27 @@ int placementScreen(const QRect &content, const QList<ScreenArea> &screens);
 // the usable size. Never enlarges; edges beyond the right or bottom stay.
 QRect keptWithin(const QRect &outer, const QRect &available);
 
+// Whether a window could be grabbed to be moved: a piece of the band along
+// its top edge, kGrabWidth wide (or the whole width of a narrower window)
+// and kGrabHeight tall, lies on the usable area of some screen.
+inline constexpr int kGrabWidth = 100;
+inline constexpr int kGrabHeight = 16;
+bool grabbable(const QRect &outer, const QList<ScreenArea> &screens);
+
+struct Placed
+{
+    int screen = 0;
+    QRect outer;
+};
+
+// Where a reopened window goes: kept within the usable area of its screen
+// (placementScreen, keptWithin); when even then it could not be grabbed on
+// any screen (saved beyond the right or bottom edge of every screen), at the
+// usable top left corner of the main screen, cut to its usable size.
+// content and outer are the window's content and outer rectangles; screens
+// must not be empty.
+Placed placeWindow(const QRect &content, const QRect &outer, const QList<ScreenArea> &screens);
+
 // The outer rectangle moved down to the usable top when it starts above it,
 // its height cut to the usable height; otherwise unchanged.
 QRect belowTop(const QRect &outer, const QRect &available);

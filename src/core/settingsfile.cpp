@@ -8,7 +8,8 @@ namespace SettingsFile {
 
 namespace {
 
-constexpr qsizetype kMaxTextBytes = std::numeric_limits<qint16>::max();
+static_assert(kMaxTextBytes == std::numeric_limits<qint16>::max());
+static_assert(kMaxMemorials - 1 == std::numeric_limits<qint16>::max());
 
 class Writer
 {
@@ -34,6 +35,7 @@ public:
         int16(static_cast<int>(utf8.size()));
         m_bytes.append(utf8);
     }
+    void raw(const QByteArray &value) { m_bytes.append(value); }
     QByteArray bytes() const { return m_bytes; }
 
 private:
@@ -81,6 +83,8 @@ public:
         return value;
     }
 
+    QByteArray rest() const { return m_bytes.mid(m_pos); }
+
 private:
     qsizetype remaining() const { return m_bytes.size() - m_pos; }
 
@@ -121,12 +125,13 @@ QByteArray encode(const SettingsRecord &r)
     w.boolean(r.pMemoryOpt);
     w.text(r.fontName);
     w.int16(r.sizeIndex);
-    const qsizetype count = std::min<qsizetype>(r.optMemories.size(), kMaxTextBytes);
+    const qsizetype count = std::min(r.optMemories.size(), kMaxMemorials);
     w.int16(static_cast<int>(count - 1));
     for (qsizetype i = 0; i < count; ++i)
         w.text(r.optMemories.at(i));
     w.boolean(r.pTableColor);
     w.boolean(r.pPriest);
+    w.raw(r.laterFields);
     return w.bytes();
 }
 
@@ -158,7 +163,7 @@ SettingsRecord decode(const QByteArray &bytes, const SettingsRecord &defaults)
     };
     int reserved = 0;
 
-    static_cast<void>(read(in.int16(), r.top) && read(in.int16(), r.left) && read(in.int16(), r.height)
+    const bool whole = (read(in.int16(), r.top) && read(in.int16(), r.left) && read(in.int16(), r.height)
         && read(in.int16(), r.width) && read(in.boolean(), r.pLanguage) && read(in.boolean(), r.pEpiphany)
         && read(in.boolean(), r.pAscension) && read(in.boolean(), r.pCorpusDom) && read(in.boolean(), r.pComplementPs)
         && read(in.boolean(), r.pReadingTime) && read(in.boolean(), r.pCheckUpdate) && read(in.boolean(), r.pClrList)
@@ -169,6 +174,8 @@ SettingsRecord decode(const QByteArray &bytes, const SettingsRecord &defaults)
         && read(in.boolean(), r.pBanglaTriangle) && read(in.boolean(), r.pMemoryOpt) && read(in.text(), r.fontName)
         && read(in.int16(), r.sizeIndex) && readMemories() && read(in.boolean(), r.pTableColor)
         && read(in.boolean(), r.pPriest));
+    if (whole)
+        r.laterFields = in.rest();
 
     if (r.pMassLit != 0 && r.pMassLit != 1)
         r.pMassLit = 0;

@@ -10,6 +10,12 @@ QString MainWinReportTexts::kMailFailed(const QString &lang)
         .arg(Module1::reportAddress);
 }
 
+QString MainWinReportTexts::kLinkFailed(const QString &lang)
+{
+    return Localization::lookup(QStringLiteral("mainWin.kLinkFailed"),
+        QStringLiteral("The web browser could not be opened. Please visit %1."), lang);
+}
+
 QUrl FaultyReport::mailUrl(const QString &listTitle, const QString &rowTitle, const QStringList &faultyRefs)
 {
     // A mail body breaks its lines with CR LF.

@@ -9,6 +9,8 @@ class MainWinReportTexts
 public:
     // Told when the e-mail program could not be reached.
     static QString kMailFailed(const QString &lang);
+    // Told when the web browser could not be reached; %1 is the address.
+    static QString kLinkFailed(const QString &lang);
 };
 
 namespace FaultyReport {

@@ -24,8 +24,8 @@ QString captionLanguage()
 // The date of a "day.month" key in the given year; invalid for a key without both.
 LitDate keyDate(const QString &key, int year)
 {
-    const int day = int(TextUtil::val(TextUtil::nthField(key, QStringLiteral("."), 1)));
-    const int month = int(TextUtil::val(TextUtil::nthField(key, QStringLiteral("."), 2)));
+    const int day = TextUtil::valInt(TextUtil::nthField(key, QStringLiteral("."), 1));
+    const int month = TextUtil::valInt(TextUtil::nthField(key, QStringLiteral("."), 2));
     if (day < 1 || month < 1 || month > 12)
         return {};
     return LitDate(year, month, day);

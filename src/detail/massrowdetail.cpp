@@ -51,8 +51,8 @@ bool keyOnWeekday(const QString &dateKey, int year)
     const QStringList fields = dateKey.split(u'.');
     if (fields.size() < 2 || fields.at(0).trimmed().isEmpty() || fields.at(1).trimmed().isEmpty())
         return false;
-    const int day = int(TextUtil::val(fields.at(0)));
-    const int month = int(TextUtil::val(fields.at(1)));
+    const int day = TextUtil::valInt(fields.at(0));
+    const int month = TextUtil::valInt(fields.at(1));
     if (day < 1 || month < 1 || month > 12)
         return false;
     return LitDate(year, month, day).dayOfWeek() != 1;

@@ -5,18 +5,17 @@
 namespace {
 
 // The position of the reference's book in the store, 0 for a book the index
-// does not name; -1 when the store has nothing there to read.
+// does not name. A position the loaded text does not reach (a text shorter
+// than the index expects) gives the end: the book's verses are missing.
 qsizetype startOfBook(const BibleStore &store, const QString &book)
 {
-    if (store.pairs.isEmpty())
-        return -1;
     const auto found = store.bookStarts.constFind(book);
     if (found == store.bookStarts.cend())
         return 0;
     bool ok = false;
     const qlonglong start = found.value().toLongLong(&ok);
     if (!ok || start < 0 || start >= store.pairs.size())
-        return -1;
+        return store.pairs.size();
     return qsizetype(start);
 }
 
@@ -64,9 +63,9 @@ bool gatherGroup(const BibleStore &store, qsizetype start, const ReadingKeys &re
 void VerseLookup::lookUp(const BibleStore &store, const ReadingKeys &reference, bool bangla, QStringList &columnLines,
     QStringList &faultyRefs)
 {
+    if (store.pairs.isEmpty())
+        return; // no text loaded
     const qsizetype start = startOfBook(store, reference.book);
-    if (start < 0)
-        return;
     const qsizetype groups = std::min(reference.startKeys.size(), reference.endKeys.size());
     for (qsizetype g = 0; g < groups; ++g) {
         if (!gatherGroup(store, start, reference, g, bangla, columnLines)) {

@@ -21,9 +21,9 @@ namespace VerseLookup {
 // Appends to columnLines one line "[[label]] text" per verse of each group of
 // the reference. A group that cannot be found whole (its first verse is
 // missing, its range runs into another book or past the end of the text)
-// puts the reference into faultyRefs and empties columnLines. Nothing is
-// looked up, and nothing reported, when the store holds nothing for the
-// reference's book: no text loaded, or a book position outside it.
+// puts the reference into faultyRefs and empties columnLines; so does a book
+// whose position lies beyond the loaded text (a short text lacks its verses).
+// Nothing is looked up, and nothing reported, when no text is loaded.
 void lookUp(const BibleStore &store, const ReadingKeys &reference, bool bangla, QStringList &columnLines,
     QStringList &faultyRefs);
 

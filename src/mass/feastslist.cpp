@@ -60,8 +60,8 @@ bool impeded(const QDate &date, const QString &line0)
         return true;
     if (MassDays::isDay(date, 25, 3) && Module1::annunciationDate.date().day() != 25)
         return true;
-    return !Module1::pPriest && date.day() == int(TextUtil::val(Module1::ChristPriestDay))
-        && date.month() == int(TextUtil::val(Module1::ChristPriestMonth));
+    return !Module1::pPriest && date.day() == TextUtil::valInt(Module1::ChristPriestDay)
+        && date.month() == TextUtil::valInt(Module1::ChristPriestMonth);
 }
 
 bool withoutLinkMark(const QString &line0)

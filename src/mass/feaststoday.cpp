@@ -25,7 +25,7 @@ std::optional<Key> keyOf(const ListModel &list, int row)
     const QStringList fields = list.cellTag(row, 0).toString().split(u'.');
     if (fields.size() < 3)
         return std::nullopt;
-    return Key { int(TextUtil::val(fields.at(0))), int(TextUtil::val(fields.at(1))), fields.at(2) };
+    return Key { TextUtil::valInt(fields.at(0)), TextUtil::valInt(fields.at(1)), fields.at(2) };
 }
 
 // The first row whose key holds this day and month, cycle or none.

@@ -34,7 +34,7 @@ struct Today
     bool isEveOf(const QDate &day) const { return sameDay(date, day.addDays(-1)); }
     bool is(const QString &day, const QString &month) const
     {
-        return is(static_cast<int>(TextUtil::val(day)), static_cast<int>(TextUtil::val(month)));
+        return is(TextUtil::valInt(day), TextUtil::valInt(month));
     }
     bool isAnyOf(std::initializer_list<std::pair<int, int>> days) const
     {

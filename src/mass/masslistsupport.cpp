@@ -66,7 +66,7 @@ QString titleCycleLetter(const QString &title)
 
 QDate dayInYear(int year, const QString &dayField, const QString &monthField)
 {
-    return QDate(year, int(TextUtil::val(monthField)), int(TextUtil::val(dayField)));
+    return QDate(year, TextUtil::valInt(monthField), TextUtil::valInt(dayField));
 }
 
 QStringList columnTags(const ListModel &list, int column)

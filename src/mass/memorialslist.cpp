@@ -63,8 +63,8 @@ int memorialsTodayRow(const ListModel &list, const QDateTime &now)
     const QDate today = now.date();
     for (int r = 0; r < list.rowCount(); ++r) {
         const QStringList fields = list.cellTag(r, 0).toString().split(u'.');
-        if (fields.size() >= 2 && int(TextUtil::val(fields.at(0))) == today.day()
-            && int(TextUtil::val(fields.at(1))) == today.month())
+        if (fields.size() >= 2 && TextUtil::valInt(fields.at(0)) == today.day()
+            && TextUtil::valInt(fields.at(1)) == today.month())
             return r;
     }
     return -1;

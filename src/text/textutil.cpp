@@ -1,6 +1,8 @@
 #include "textutil.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace TextUtil {
 
@@ -36,7 +38,7 @@ double radixValue(const QString &s, qsizetype pos, int radix)
             break;
         value = value * radix + digit;
     }
-    return value;
+    return std::isfinite(value) ? value : 0;
 }
 
 } // namespace
@@ -82,6 +84,20 @@ double val(const QString &s)
     bool ok = false;
     const double value = s.mid(begin, pos - begin).toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0;
+}
+
+int toInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(value), lowest, highest));
+}
+
+int valInt(const QString &s)
+{
+    return toInt(val(s));
 }
 
 QString replaceFirst(const QString &s, const QString &from, const QString &to)

@@ -18,8 +18,16 @@ bool contains(const QString &haystack, const QString &needle);
 
 // The number at the start of s after leading blanks: optional sign, digits,
 // optional decimal part and exponent, or "&h"/"&o"/"&b" radix forms; 0 when
-// there is none. Stops at the first character that cannot continue it.
+// there is none, or when it is too large for a double (either form). Stops at
+// the first character that cannot continue it.
 double val(const QString &s);
+
+// The one checked way from a double to an int: cut toward zero, clamped to
+// the int range (a day, month or size that large then matches nothing and
+// sizes nothing sensible, instead of being undefined); no number gives 0.
+int toInt(double value);
+// val(s) as an int, through toInt.
+int valInt(const QString &s);
 
 // Replaces the first case-insensitive occurrence of from.
 QString replaceFirst(const QString &s, const QString &from, const QString &to);

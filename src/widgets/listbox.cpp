@@ -1,6 +1,7 @@
 #include "listbox.h"
 
 #include "core/scopeguard.h"
+#include "text/textutil.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -92,7 +93,7 @@ void ListBox::applyColumnWidths()
     const std::vector<double> percents = m_model.columnPercents();
     const int total = viewport()->width();
     for (int c = 0; c < static_cast<int>(percents.size()); ++c)
-        setColumnWidth(c, static_cast<int>(total * percents[c] / 100.0));
+        setColumnWidth(c, TextUtil::toInt(total * percents[c] / 100.0));
 }
 
 void ListBox::changeEvent(QEvent *event)

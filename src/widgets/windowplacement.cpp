@@ -58,8 +58,9 @@ void resetBounds(QWidget *window)
     const QList<Placement::ScreenArea> screens = screenAreas();
     if (screens.isEmpty())
         return;
-    pScreen = Placement::placementScreen(window->geometry(), screens);
-    setOuterRect(window, Placement::keptWithin(window->frameGeometry(), screens.at(pScreen).available));
+    const Placement::Placed placed = Placement::placeWindow(window->geometry(), window->frameGeometry(), screens);
+    pScreen = placed.screen;
+    setOuterRect(window, placed.outer);
 }
 
 void setScrollPos(QTableView *list)

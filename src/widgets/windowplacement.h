@@ -15,7 +15,8 @@ QList<Placement::ScreenArea> screenAreas();
 int GetScreenIndex(const QWidget *window);
 
 // Sets pScreen to the window's screen and brings the window into that
-// screen's usable area.
+// screen's usable area, or onto the main screen when it could not be grabbed
+// on any screen (Placement::placeWindow).
 void resetBounds(QWidget *window);
 
 // Makes the selected row the first visible one when the rows do not all fit.

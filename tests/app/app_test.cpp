@@ -2,10 +2,13 @@
 #include "core/module1state.h"
 #include "text/script.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -69,6 +72,7 @@ TEST_F(AppTest, ASecondInstanceIsRefusedUntilTheFirstCloses)
 
     App second(m_runtime.path());
     EXPECT_FALSE(second.Event_Open());
+    EXPECT_TRUE(second.lockProblem().isEmpty()); // ends quietly
 
     first.Event_Close();
     App third(m_runtime.path());
@@ -82,7 +86,8 @@ TEST_F(AppTest, ALockLeftByADeadProgramIsTakenOver)
     if (child == 0) {
         SingleInstance held;
         // Ends without releasing, as a crashed program would.
-        _exit(held.tryAcquire(m_runtime.path(), App::singleInstanceName()) ? 0 : 1);
+        const auto outcome = held.tryAcquire(m_runtime.path(), App::singleInstanceName());
+        _exit(outcome == SingleInstance::Outcome::Acquired ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -92,6 +97,58 @@ TEST_F(AppTest, ALockLeftByADeadProgramIsTakenOver)
 
     App app(m_runtime.path());
     EXPECT_TRUE(app.Event_Open());
+}
+
+// Lock files that no running program holds, whatever they say, are taken
+// over; the lock then names this process.
+TEST_F(AppTest, ALockNobodyHoldsIsTakenOver)
+{
+    const QString path = QDir(m_runtime.path()).filePath(QStringLiteral("MutexKelvad125.lock"));
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray leftBehind[] = {
+        "", // cut off before its first byte
+        "\xff\xfe garbage\n\n", // garbled
+        self + "\napp_tests\nanother-machine.example\n", // written on another machine
+        self + "\napp_tests\n" + host + "\n", // a live process, but not holding it
+        "999999999\nkelvad\n" + host + "\n", // a process that is gone
+    };
+    for (const QByteArray &content : leftBehind) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+
+        App app(m_runtime.path());
+        EXPECT_TRUE(app.Event_Open()) << content.toStdString();
+        EXPECT_TRUE(app.lockProblem().isEmpty());
+        QLockFile taken(path);
+        qint64 pid = 0;
+        QString hostName;
+        QString appName;
+        ASSERT_TRUE(taken.getLockInfo(&pid, &hostName, &appName)) << content.toStdString();
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+        app.Event_Close();
+    }
+}
+
+// When the lock cannot be taken at all, the start is refused with a reason.
+TEST_F(AppTest, ALockThatCannotBeTakenIsExplained)
+{
+    const QDir runtime(m_runtime.path());
+    ASSERT_TRUE(runtime.mkdir(QStringLiteral("MutexKelvad125.lock"))); // a folder in its place
+    App blocked(m_runtime.path());
+    EXPECT_FALSE(blocked.Event_Open());
+    EXPECT_TRUE(blocked.lockProblem().contains(runtime.filePath(QStringLiteral("MutexKelvad125.lock"))))
+        << blocked.lockProblem().toStdString();
+
+    QFile notAFolder(runtime.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    App noFolder(runtime.filePath(QStringLiteral("file/runtime")));
+    EXPECT_FALSE(noFolder.Event_Open());
+    EXPECT_TRUE(noFolder.lockProblem().contains(runtime.filePath(QStringLiteral("file/runtime"))))
+        << noFolder.lockProblem().toStdString();
 }
 
 TEST_F(AppTest, CloseRemovesTheHelpFolder)

@@ -3,6 +3,7 @@
 #include "detail/faultyreport.h"
 #include "detail/liturgicalcolours.h"
 #include "detail/readingtext.h"
+#include "eventloop.h"
 #include "mainwin_fixture.h"
 #include "text/bookindex.h"
 #include "text/books.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -185,6 +187,43 @@ TEST_F(MainWinDetailTest, TextGoesIntoAShownPane)
     win->massBox->setListIndex(0);
     EXPECT_FALSE(win->textFld->isHidden());
     EXPECT_FALSE(win->textFld->toPlainText().isEmpty());
+}
+
+// A short but well-formed text with the full book index: Genesis is in reach,
+// Daniel and Matthew lie beyond the text's end and are reported.
+TEST_F(MainWinDetailTest, VersesAShortTextLacksAreReported)
+{
+    Module1::fillSerialBooks();
+    adventSundays();
+    win->Label3->setCaption("Advent");
+    win->massBox->setListIndex(0);
+    QCoreApplication::processEvents();
+    const QList<QMessageBox *> boxes = openBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    for (QAbstractButton *button : boxes.first()->buttons())
+        if (button->text() == FaultyReporter::emailCaption())
+            button->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(
+        catcher.urls.first(), FaultyReport::mailUrl("Advent", "1 Sunday of Advent", { "দা*৩:৫৬", "মথি*২৪:৩৭-৪৪" }));
+}
+
+// The window closes in the same event that asked for the faulty-reference
+// box: the box never opens, and the program's event loop ends with the window.
+TEST_F(MainWinDetailTest, NothingOpensOnAClosingWindowAndTheProgramEnds)
+{
+    adventSundays();
+    win->Label3->setCaption("Advent");
+    win->show();
+    WindowsShown shown;
+    QTimer::singleShot(0, win.get(), [this] {
+        win->massBox->setListIndex(2); // asks for the box, to open after this event
+        win->close();
+    });
+    EXPECT_EQ(runUntilQuit(), 0);
+    EXPECT_TRUE(shown.names.isEmpty()) << shown.names.join(u' ').toStdString();
+    EXPECT_FALSE(win->isVisible());
 }
 
 TEST_F(MainWinDetailTest, WithoutBibleTextOrOnTheOfficePageNothingIsLookedUp)

@@ -1,4 +1,5 @@
 #include "core/settingsfile.h"
+#include "eventloop.h"
 #include "mainwin_fixture.h"
 #include "messageboxes.h"
 #include "text/mainwintexts.h"
@@ -7,6 +8,7 @@
 #include "widgets/popupmenu.h"
 #include "widgets/timer.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -217,6 +219,64 @@ TEST_F(MainWinOpenCloseTest, UnreadableAndUnwritableSettingsAreReportedAndTheWin
     win->close();
     EXPECT_EQ(user.count(QStringLiteral("problem")), 2);
     EXPECT_FALSE(win->isVisible());
+}
+
+// The program ends with its main window, even when something opens on it
+// after it closed (which nothing of the program does).
+TEST_F(MainWinOpenCloseTest, TheProgramEndsWhenTheMainWindowCloses)
+{
+    openAgain();
+    QTimer::singleShot(0, win.get(), [this] {
+        win->close();
+        (new QDialog(win.get()))->show();
+    });
+    EXPECT_EQ(runUntilQuit(), 0); // 2: still running with no main window
+}
+
+// Closed before its first fill (a first run): the fill and its welcome never
+// come, nor the update check.
+TEST_F(MainWinOpenCloseTest, AWindowClosedAtOnceStartsNothingLater)
+{
+    win->Event_Open();
+    win->show();
+    win->close();
+    QTest::qWait(200);
+    EXPECT_EQ(win->Timer1->mode(), Timer::Mode::Off);
+    EXPECT_EQ(win->TimerCheckUpdates->mode(), Timer::Mode::Off);
+    EXPECT_FALSE(win->inited);
+    EXPECT_TRUE(user.seen.isEmpty());
+}
+
+// The first-run file cannot be written at start nor at close: told once.
+TEST_F(MainWinOpenCloseTest, AFirstRunThatCannotSaveIsToldOnce)
+{
+    QFile blocker(UserFolders::preferencesFolder()); // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    openAgain();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(QStringLiteral("problem")) == 1; }, 1000));
+    win->close();
+    QTest::qWait(50);
+    EXPECT_EQ(user.count(QStringLiteral("problem")), 1);
+    EXPECT_FALSE(win->isVisible());
+}
+
+// A file written by a newer version keeps its later fields through a run.
+TEST_F(MainWinOpenCloseTest, ANewerVersionsFieldsSurviveARun)
+{
+    SettingsRecord saved;
+    saved.top = kSavedPlace.top();
+    saved.left = kSavedPlace.left();
+    saved.height = kSavedPlace.height();
+    saved.width = kSavedPlace.width();
+    saved.laterFields = QByteArrayLiteral("\x03new\x00\x7f");
+    writeSettings(SettingsFile::encode(saved));
+    openAgain();
+    Module1::pPriest = true;
+    win->close();
+    const SettingsRecord written = savedSettings();
+    EXPECT_TRUE(written.pPriest);
+    EXPECT_EQ(written.laterFields, saved.laterFields);
 }
 
 TEST_F(MainWinOpenCloseTest, AMissingBibleTextIsReportedOnceAndItsPaneStaysHidden)

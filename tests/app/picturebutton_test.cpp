@@ -1,4 +1,6 @@
+#include "detail/faultyreport.h"
 #include "mainwin_fixture.h"
+#include "messageboxes.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "widgets/picturebutton.h"
@@ -105,6 +107,22 @@ TEST_F(PictureButtonTest, ReleaseOpensThePageInTheBrowser)
     QTest::mouseRelease(win->Canvas6, Qt::LeftButton, {}, QPoint(30, 10));
     EXPECT_EQ(catcher.opened.size(), 2);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+// The browser cannot be reached: the user is told where to go instead.
+TEST_F(PictureButtonTest, AFailedHandOffIsTold)
+{
+    MessageBoxAnswerer user;
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https")); // the test platform opens nothing
+    win->show();
+    QTest::mouseClick(win->Canvas7, Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&user] { return !user.seen.isEmpty(); }, 1000));
+    const QString page = QUrl(Module1::kNortavelsiteSoft(QString())).toString();
+    EXPECT_EQ(user.seen, QStringList { QStringLiteral(": ") + MainWinReportTexts::kLinkFailed(QString()).arg(page) });
+    EXPECT_TRUE(user.seen.first().contains(page));
+
+    QTest::mouseClick(win->Canvas6, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(QTest::qWaitFor([&user] { return user.seen.size() == 2; }, 1000));
 }
 
 #include "picturebutton_test.moc"

@@ -256,3 +256,37 @@ TEST(SettingsFile, CountsBeyondTheDataKeepTheDefaults)
     qToLittleEndian<qint16>(32767, longFont.data() + 39);
     EXPECT_EQ(SettingsFile::decode(longFont, defaults).fontName, defaults.fontName);
 }
+
+// A newer version's fields after the last one survive this version's write.
+TEST(SettingsFile, BytesAfterTheLastFieldAreWrittenBack)
+{
+    const QByteArray newer = QByteArrayLiteral("\x05newer\x00\x01");
+    const QByteArray bytes = SettingsFile::encode(everyFieldSet()) + newer;
+    SettingsRecord read = SettingsFile::decode(bytes, SettingsRecord());
+    EXPECT_EQ(read.laterFields, newer);
+    read.pPriest = !read.pPriest;
+    const QByteArray written = SettingsFile::encode(read);
+    EXPECT_TRUE(written.endsWith(newer));
+    EXPECT_EQ(written.size(), bytes.size());
+
+    // A file cut short has nothing after its last field.
+    EXPECT_TRUE(
+        SettingsFile::decode(bytes.left(bytes.size() - newer.size() - 1), SettingsRecord()).laterFields.isEmpty());
+}
+
+// What the 16-bit fields cannot hold is cut when written, at whole characters.
+TEST(SettingsFile, TextsAndMemorialsBeyondTheFieldsAreCut)
+{
+    SettingsRecord r;
+    r.fontName = QString(SettingsFile::kMaxTextBytes, u'a') + u'b';
+    // Three bytes a letter: the last whole letter ends one byte before the limit.
+    const QString bangla = QString(10923, QChar(0x0985));
+    r.optMemories = QStringList(SettingsFile::kMaxMemorials + 1, QString());
+    r.optMemories.first() = bangla;
+    r.pTableColor = false;
+    const SettingsRecord read = SettingsFile::decode(SettingsFile::encode(r), SettingsRecord());
+    EXPECT_EQ(read.fontName, QString(SettingsFile::kMaxTextBytes, u'a'));
+    EXPECT_EQ(read.optMemories.size(), SettingsFile::kMaxMemorials);
+    EXPECT_EQ(read.optMemories.first(), bangla.left(10922));
+    EXPECT_FALSE(read.pTableColor); // the fields after them are still in place
+}

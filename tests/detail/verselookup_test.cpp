@@ -143,7 +143,7 @@ TEST_F(VerseLookupTest, MissingFirstVerseIsFaulty)
     }
 }
 
-TEST_F(VerseLookupTest, NoTextOrABookPositionOutsideItFindsAndReportsNothing)
+TEST_F(VerseLookupTest, NoTextFindsAndReportsNothing)
 {
     const QList<Pair> none;
     const QHash<QString, QString> noIndex;
@@ -153,14 +153,21 @@ TEST_F(VerseLookupTest, NoTextOrABookPositionOutsideItFindsAndReportsNothing)
     VerseLookup::lookUp({ none, bible.bookStarts }, ReadingKeys::read("মথি*২৪:৩৭-৪৪", true), true, lines, faulty);
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_TRUE(faulty.isEmpty());
+}
 
-    for (const QString &position : { QString::number(bible.pairs.size()), QStringLiteral("-1"),
+// A text shorter than the book index expects lacks the verses of the books
+// it does not reach: they are faulty references, not silently empty.
+TEST_F(VerseLookupTest, ABookPositionBeyondTheTextIsFaulty)
+{
+    for (const QString &position : { QString::number(bible.pairs.size()), QStringLiteral("27568"), QStringLiteral("-1"),
              QStringLiteral("99999999999999999999"), QStringLiteral("x") }) {
         QHash<QString, QString> index = bible.bookStarts;
         index.insert("মথি", position);
+        QStringList lines;
+        QStringList faulty;
         VerseLookup::lookUp({ bible.pairs, index }, ReadingKeys::read("মথি*২৪:৩৭-৪৪", true), true, lines, faulty);
         EXPECT_TRUE(lines.isEmpty()) << position.toStdString();
-        EXPECT_TRUE(faulty.isEmpty()) << position.toStdString();
+        EXPECT_EQ(faulty, QStringList { "মথি*২৪:৩৭-৪৪" }) << position.toStdString();
     }
 }
 

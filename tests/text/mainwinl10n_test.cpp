@@ -1,3 +1,4 @@
+#include "detail/faultyreport.h"
 #include "text/localization.h"
 #include "text/mainwintexts.h"
 #include "text/textutil.h"
@@ -25,6 +26,8 @@ const Constant kCatalogue[] = {
     { "kWeeksOptAll", MainWinTexts::kWeeksOptAll, true },
     { "kSolemnAllLit", MainWinTexts::kSolemnAllLit, true },
     { "kWelcome", MainWinTexts::kWelcome, false },
+    { "kMailFailed", MainWinReportTexts::kMailFailed, false },
+    { "kLinkFailed", MainWinReportTexts::kLinkFailed, false },
     { "kWelcome1", MainWinTexts::kWelcome1, false },
     { "kSolemnityMoved", MainWinTexts::kSolemnityMoved, false },
     { "kHolyWeek", MainWinTexts::kHolyWeek, false },

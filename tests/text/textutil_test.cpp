@@ -1,6 +1,7 @@
 #include "text/textutil.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace TextUtil;
 
@@ -26,6 +27,34 @@ TEST(TextUtil, ValReadsLeadingNumber)
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+// Numbers beyond a double give 0 in both forms; beyond an int, the int
+// conversion clamps instead of being undefined.
+TEST(TextUtil, ConversionsStayDefinedOutsideTheirRange)
+{
+    EXPECT_EQ(val("&h" + QString(300, u'F')), 0);
+    EXPECT_EQ(val("1e400"), 0);
+    struct Case
+    {
+        const char *text;
+        int expected;
+    } const cases[] = {
+        { "31", 31 },
+        { "7.9", 7 },
+        { "-7.9", -7 },
+        { "2147483647", 2147483647 },
+        { "2147483648", 2147483647 },
+        { "-2147483649", -2147483647 - 1 },
+        { "1e300", 2147483647 },
+        { "-1e300", -2147483647 - 1 },
+        { "&hFFFFFFFFFF", 2147483647 },
+        { "x", 0 },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(valInt(QString::fromUtf8(c.text)), c.expected) << c.text;
+    EXPECT_EQ(toInt(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(toInt(std::numeric_limits<double>::infinity()), 2147483647);
 }
 
 TEST(TextUtil, ReplaceFirstIsCaseInsensitiveAndSingle)

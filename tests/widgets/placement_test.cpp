@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using Placement::Placed;
 using Placement::ScreenArea;
 
 namespace {
@@ -73,6 +74,43 @@ TEST(Placement, KeptWithinTheUsableArea)
     };
     for (const Case &c : cases)
         EXPECT_EQ(Placement::keptWithin(c.outer, usable), c.expected) << c.what;
+}
+
+// A window is kept where it was saved as long as it can be grabbed on some
+// screen; otherwise it opens at the main screen's usable top left corner.
+TEST(Placement, AWindowThatCannotBeGrabbedOpensOnTheMainScreen)
+{
+    const QList<ScreenArea> oneScreen = { kTwoScreens.at(0) };
+    // A smaller screen to the right, its bottom above the main screen's.
+    const QList<ScreenArea> uneven = { kTwoScreens.at(0), { QRect(1920, 0, 1280, 720), QRect(1920, 0, 1280, 720) } };
+    struct Case
+    {
+        const char *what;
+        QList<ScreenArea> screens;
+        QRect outer; // the content rectangle lies 30 pixels below its top
+        Placed expected;
+    } cases[] = {
+        { "on its screen", kTwoScreens, QRect(2000, 100, 920, 480), { 1, QRect(2000, 100, 920, 480) } },
+        { "partly beyond the right edge", oneScreen, QRect(1500, 100, 920, 480), { 0, QRect(1500, 100, 920, 480) } },
+        { "grabbable at the right edge", oneScreen, QRect(1820, 100, 920, 480), { 0, QRect(1820, 100, 920, 480) } },
+        { "grabbable at the bottom edge", oneScreen, QRect(100, 1024, 920, 480), { 0, QRect(100, 1024, 920, 480) } },
+        { "too little at the right edge", oneScreen, QRect(1821, 100, 920, 480), { 0, QRect(0, 0, 920, 480) } },
+        { "too little at the bottom edge", oneScreen, QRect(100, 1025, 920, 480), { 0, QRect(0, 0, 920, 480) } },
+        { "beyond the right edge", oneScreen, QRect(5000, 100, 920, 480), { 0, QRect(0, 0, 920, 480) } },
+        { "below the bottom", oneScreen, QRect(100, 2000, 920, 480), { 0, QRect(0, 0, 920, 480) } },
+        { "on a screen no longer attached", kTwoScreens, QRect(5000, 100, 920, 480), { 0, QRect(0, 0, 920, 480) } },
+        { "too large as well", oneScreen, QRect(5000, 100, 2500, 1500), { 0, QRect(0, 0, 1920, 1040) } },
+        { "in the corner no screen covers", uneven, QRect(2000, 900, 920, 480), { 0, QRect(0, 0, 920, 480) } },
+        { "above the top of its screen", kTwoScreens, QRect(2000, -300, 920, 480), { 1, QRect(2000, 40, 920, 480) } },
+        { "a narrow window", oneScreen, QRect(1870, 100, 50, 480), { 0, QRect(1870, 100, 50, 480) } },
+    };
+    for (const Case &c : cases) {
+        const QRect content = c.outer.adjusted(0, 30, 0, 0);
+        const Placed placed = Placement::placeWindow(content, c.outer, c.screens);
+        EXPECT_EQ(placed.screen, c.expected.screen) << c.what;
+        EXPECT_EQ(placed.outer, c.expected.outer) << c.what;
+        EXPECT_TRUE(Placement::grabbable(placed.outer, c.screens)) << c.what;
+    }
 }
 
 TEST(Placement, MovedBelowTheTop)
