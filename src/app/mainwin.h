@@ -30,6 +30,7 @@ class PopupMenu;
 class QPushButton;
 class QTextEdit;
 class Timer;
+class UpdateDialogs;
 class WindowLayout;
 class appsCanvas;
 class bookCanvas;
@@ -237,6 +238,11 @@ public:
     bool textFld_MouseDown(Qt::MouseButton button);
     void executeHelp(int page);
     void showPrefsWin();
+    // An update check; showMsg: the user asked for it (the Help menu, the
+    // Options window) and hears every outcome.
+    void doCheckUpdates(bool showMsg);
+    // The update check's dialogs, once a check has run.
+    UpdateDialogs *updates() const { return m_updates; }
     // The date line's text of a moment, in the interface language.
     QString dateText(const QDateTime &moment) const;
 
@@ -291,6 +297,7 @@ private:
     QWidget *m_content = nullptr;
     std::unique_ptr<WindowLayout> m_layout;
     FaultyReporter *m_faultyReporter = nullptr;
+    UpdateDialogs *m_updates = nullptr;
     // The Mass page's automatic selection last applied, and its moment.
     MassAutoDecision m_massShown;
     QDateTime m_massShownAt;
