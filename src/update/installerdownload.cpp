@@ -99,7 +99,7 @@ void InstallerDownload::transferEnded()
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
     if (!status.isValid() || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)) {
-        end(Outcome::Failed, reply->errorString());
+        end(Outcome::Failed, UpdateSite::failureText(reply));
         return;
     }
     if (status.toInt() == 404) {

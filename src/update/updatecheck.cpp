@@ -73,7 +73,7 @@ void UpdateCheck::finish()
     m_reply = nullptr;
     reply->deleteLater();
     if (!m_pageFull && noAnswer(reply)) {
-        answer(Outcome::Failed, reply->errorString());
+        answer(Outcome::Failed, UpdateSite::failureText(reply));
         return;
     }
     switch (VersionPage::read(QString::fromUtf8(m_page), m_running)) {

@@ -11,6 +11,9 @@ namespace UpdateSite {
 
 namespace {
 
+// Set on a reply whose redirect to an address not allowed was refused.
+constexpr char refusedRedirect[] = "kelvadRefusedRedirect";
+
 QUrl onServer(const QString &path)
 {
     QUrl url = Module1::updateServer;
@@ -45,6 +48,16 @@ QString notAllowedText()
     return QStringLiteral("The update server's address is not a secure one.");
 }
 
+QString failureText(const QNetworkReply *reply)
+{
+    if (reply->property(refusedRedirect).toBool())
+        return notAllowedText();
+    // The client tells a time-out as a cancelled request.
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("The server did not answer in time.");
+    return reply->errorString();
+}
+
 QNetworkReply *get(QNetworkAccessManager &manager, const QUrl &url, int timeoutMs)
 {
     if (!isAllowed(url))
@@ -56,8 +69,10 @@ QNetworkReply *get(QNetworkAccessManager &manager, const QUrl &url, int timeoutM
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
         if (isAllowed(target))
             emit reply->redirectAllowed();
-        else
+        else {
+            reply->setProperty(refusedRedirect, true);
             reply->abort();
+        }
     });
     return reply;
 }

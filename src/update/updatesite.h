@@ -21,6 +21,10 @@ bool isAllowed(const QUrl &url);
 // The reason given when an address is not allowed.
 QString notAllowedText();
 
+// Why a request of get failed, for the user: the client's own text, except
+// for the two ways get ends a request itself.
+QString failureText(const QNetworkReply *reply);
+
 // A GET request for url, certificates checked, redirects followed only to
 // allowed addresses, given up after timeoutMs without data. Null when url is
 // not allowed.

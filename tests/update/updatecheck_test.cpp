@@ -137,6 +137,7 @@ TEST_F(UpdateCheckTest, GivesUpOnAServerThatDoesNotAnswer)
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->outcome, Outcome::Failed);
     EXPECT_FALSE(answer->showMsg);
+    EXPECT_EQ(answer->reason, "The server did not answer in time.");
     EXPECT_EQ(server.requests, 1);
 }
 
