@@ -30,6 +30,7 @@ class PopupMenu;
 class QPushButton;
 class QTextEdit;
 class Timer;
+class UpdateDialogs;
 class WindowLayout;
 class appsCanvas;
 class bookCanvas;
@@ -241,6 +242,11 @@ public:
     bool textFld_MouseDown(Qt::MouseButton button);
     void executeHelp(int page);
     void showPrefsWin();
+    // An update check; showMsg: the user asked for it (the Help menu, the
+    // Options window) and hears every outcome.
+    void doCheckUpdates(bool showMsg);
+    // The update check's dialogs, once a check has run.
+    UpdateDialogs *updates() const { return m_updates; }
     // The date line's text of a moment, in the interface language.
     QString dateText(const QDateTime &moment) const;
 
@@ -302,6 +308,7 @@ private:
     // A failed write of the settings file was told: it is not told again at
     // close when the file could not be written at the first start either.
     bool m_prefsWriteFailureTold = false;
+    UpdateDialogs *m_updates = nullptr;
     // The Mass page's automatic selection last applied, and its moment.
     MassAutoDecision m_massShown;
     QDateTime m_massShownAt;

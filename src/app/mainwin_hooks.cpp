@@ -40,8 +40,6 @@ void MainWin::ResetAutoLit()
 
 // ---- Other windows ----
 
-void MainWin::TimerCheckUpdates_Action()
-{ }
 void MainWin::TimerTable_Action()
 { }
 void MainWin::TimerCalendar_Action()
