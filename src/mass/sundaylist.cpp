@@ -58,6 +58,7 @@ QString withoutLetter(const QString &title, const QString &letter)
 QString buildSundayList(
     ListModel &list, int season, const QString &table, const BuildContext &ctx, QStringList &webTitles)
 {
+    const ListModel::Batch batch(list);
     list.setColumnWidths(u"20%"_s);
     const int year = ctx.now.date().year() + (season == 0 ? 1 : 0);
     const QString letter = Module1::returnLetterYear(year);
