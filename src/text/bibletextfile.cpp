@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <cstdlib>
+#include <sys/mman.h>
 
 namespace {
 
@@ -21,6 +23,20 @@ BibleTextFile::Result failure(BibleTextFile::Status status, const QString &messa
 BibleTextFile::Result damaged(const QString &why)
 {
     return failure(BibleTextFile::Status::Damaged, QStringLiteral("The Bible text file is damaged: %1.").arg(why));
+}
+
+// Memory for a whole file read at once. Filling fresh memory costs a page
+// fault per page, most of a fresh load's time; huge pages where the system
+// offers them make that a handful.
+std::shared_ptr<char> bufferForRead(qsizetype bytes)
+{
+    constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    const std::size_t rounded = (std::size_t(bytes) + kHugePage - 1) / kHugePage * kHugePage;
+    void *memory = std::aligned_alloc(kHugePage, rounded);
+    if (!memory)
+        return {};
+    madvise(memory, rounded, MADV_HUGEPAGE);
+    return std::shared_ptr<char>(static_cast<char *>(memory), std::free);
 }
 
 // Walks the records, checking each byte count against the bytes that remain.
@@ -67,14 +83,15 @@ private:
 
 void BibleText::clear()
 {
-    m_bytes.clear();
+    m_owner.reset();
+    m_bytes = {};
     m_records.clear();
 }
 
 QByteArrayView BibleText::textAt(qsizetype offset) const
 {
     const qint32 length = qFromLittleEndian<qint32>(m_bytes.constData() + offset);
-    return QByteArrayView(m_bytes).sliced(offset + 4, length);
+    return m_bytes.sliced(offset + 4, length);
 }
 
 QByteArrayView BibleText::keyBytes(qsizetype i) const
@@ -89,6 +106,12 @@ QByteArrayView BibleText::textBytes(qsizetype i) const
 }
 
 BibleTextFile::Result BibleTextFile::parse(const QByteArray &bytes)
+{
+    const auto held = std::make_shared<const QByteArray>(bytes);
+    return parse(QByteArrayView(*held), std::shared_ptr<const char>(held, held->constData()));
+}
+
+BibleTextFile::Result BibleTextFile::parse(QByteArrayView bytes, std::shared_ptr<const char> owner)
 {
     // Record offsets are kept in 32 bits.
     if (bytes.size() > kMaxFileBytes)
@@ -121,6 +144,7 @@ BibleTextFile::Result BibleTextFile::parse(const QByteArray &bytes)
     }
     if (reader.remaining() != 0)
         return damaged(QStringLiteral("%1 bytes follow the last of its %2 records").arg(reader.remaining()).arg(count));
+    result.pairs.m_owner = std::move(owner);
     result.pairs.m_bytes = bytes;
     return result;
 }
@@ -150,10 +174,21 @@ BibleTextFile::Result BibleTextFile::load(const QString &dataDir)
             QStringLiteral("The Bible text file %1 cannot be read: %2.")
                 .arg(QDir::toNativeSeparators(path), file.errorString()));
     // A byte more than measured shows a file that grew meanwhile: damage.
-    const QByteArray bytes = file.read(info.size() + 1);
-    if (file.error() != QFileDevice::NoError)
+    const qsizetype capacity = info.size() + 1;
+    const std::shared_ptr<char> buffer = bufferForRead(capacity);
+    if (!buffer)
         return failure(Status::Unreadable,
-            QStringLiteral("The Bible text file %1 cannot be read: %2.")
-                .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return parse(bytes);
+            QStringLiteral("The Bible text file %1 cannot be read: out of memory.").arg(QDir::toNativeSeparators(path)));
+    qsizetype size = 0;
+    while (size < capacity) {
+        const qint64 got = file.read(buffer.get() + size, capacity - size);
+        if (got < 0)
+            return failure(Status::Unreadable,
+                QStringLiteral("The Bible text file %1 cannot be read: %2.")
+                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+        if (got == 0)
+            break;
+        size += got;
+    }
+    return parse(QByteArrayView(buffer.get(), size), buffer);
 }

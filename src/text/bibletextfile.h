@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // One verse of the Bible text: its key (book, chapter and verse joined by
@@ -38,7 +39,9 @@ private:
 
     QByteArrayView textAt(qsizetype offset) const;
 
-    QByteArray m_bytes;
+    // Keeps m_bytes alive; shared by copies.
+    std::shared_ptr<const char> m_owner;
+    QByteArrayView m_bytes;
     // Offset of each record's key byte count; the file is far below 4 GB.
     std::vector<quint32> m_records;
 };
@@ -81,4 +84,8 @@ public:
     // input, or one without a verse, gives no pairs at all. Time and memory
     // grow with the input's size alone.
     static Result parse(const QByteArray &bytes);
+
+private:
+    // bytes stay valid as long as owner lives.
+    static Result parse(QByteArrayView bytes, std::shared_ptr<const char> owner);
 };
