@@ -1,14 +1,14 @@
 // The roles this benchmark program plays as a fresh child process. Each
 // writes its measures to its standard output as numbers separated by spaces.
 #include "app/app.h"
-#include "app/listbox.h"
 #include "app/mainwin.h"
-#include "app/mainwinprefs.h"
-#include "app/module1options.h"
-#include "app/userfolders.h"
 #include "calendar/clock.h"
+#include "core/mainwinprefs.h"
+#include "core/module1options.h"
+#include "core/userfolders.h"
 #include "selfprocess.h"
 #include "text/bibletextfile.h"
+#include "widgets/listbox.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Building every Mass list: the Sundays and weekdays of the five seasons (one
 // cycle and the browse view, both year cycles of Ordinary Time), the feasts
 // and solemnities, the memorials, in English and in Bangla.
-#include "app/listmodel.h"
-#include "app/module1options.h"
 #include "calendar/yearanchors.h"
+#include "core/listmodel.h"
+#include "core/module1options.h"
 #include "mass/masslists.h"
 #include "mass/masstables.h"
 #include "text/books.h"

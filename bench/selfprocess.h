@@ -10,9 +10,9 @@ namespace SelfProcess {
 
 struct Outcome
 {
-    bool ok = false;       // started and exited with status 0
-    QByteArray output;     // what the child wrote to its standard output
-    double wallMs = 0;     // from the spawn to the child's exit
+    bool ok = false; // started and exited with status 0
+    QByteArray output; // what the child wrote to its standard output
+    double wallMs = 0; // from the spawn to the child's exit
 };
 
 Outcome run(const QStringList &args);

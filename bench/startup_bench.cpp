@@ -3,16 +3,16 @@
 // next to a bare table window of the same size started the same way; each
 // Startup benchmark gives its ratio to the bare window. List rebuilds: every
 // Mass list rebuilt in the shown window.
-#include "app/listbox.h"
 #include "app/mainwin.h"
-#include "app/module1options.h"
-#include "app/popupmenu.h"
-#include "app/userfolders.h"
 #include "benchapp.h"
 #include "calendar/clock.h"
+#include "core/module1options.h"
+#include "core/userfolders.h"
 #include "selfprocess.h"
 #include "text/bibletextfile.h"
 #include "text/script.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,14 +62,14 @@ void BM_Startup(benchmark::State &state)
         state.SkipWithError("no Bible text file in data/ (make-bible-text writes one)");
         return;
     }
-    const QString moment = state.range(0) == 0 ? QStringLiteral("2025-12-07T10:00:00")
-                                               : QStringLiteral("2025-07-10T10:00:00");
+    const QString moment
+        = state.range(0) == 0 ? QStringLiteral("2025-12-07T10:00:00") : QStringLiteral("2025-07-10T10:00:00");
     const double bare = bareMeanMs();
     double total = 0;
     int rows = 0;
     for (auto _ : state) {
-        const SelfProcess::Outcome outcome
-            = SelfProcess::run({ QStringLiteral("startup"), moment, bible ? QStringLiteral("1") : QStringLiteral("0") });
+        const SelfProcess::Outcome outcome = SelfProcess::run(
+            { QStringLiteral("startup"), moment, bible ? QStringLiteral("1") : QStringLiteral("0") });
         const double ms = childMs(outcome);
         if (ms < 0) {
             state.SkipWithError("the main window did not start");

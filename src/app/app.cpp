@@ -1,11 +1,11 @@
 #include "app.h"
 
-#include "module1options.h"
+#include "core/module1options.h"
+#include "core/userfolders.h"
 #include "text/books.h"
 #include "text/module1texts.h"
 #include "text/script.h"
 #include "text/textutil.h"
-#include "userfolders.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "singleinstance.h"
+#include "core/singleinstance.h"
+#include "version.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,10 +11,10 @@
 class App
 {
 public:
-    static constexpr int MajorVersion = 1;
-    static constexpr int MinorVersion = 2;
-    static constexpr int BugVersion = 5;
-    static constexpr int NonReleaseVersion = 59; // build number
+    static constexpr int MajorVersion = KelvadVersion::majorNumber;
+    static constexpr int MinorVersion = KelvadVersion::minorNumber;
+    static constexpr int BugVersion = KelvadVersion::patchNumber;
+    static constexpr int NonReleaseVersion = KelvadVersion::buildNumber;
     static constexpr int StageCode = 3; // final release
     static QString ShortVersion();
     static QString LongVersion();

@@ -1,18 +1,19 @@
 #include "mainwin.h"
 
-#include "anchorlayout.h"
-#include "detail/clrcanvas.h"
-#include "fontsize.h"
-#include "label.h"
-#include "listbox.h"
-#include "module1options.h"
-#include "pagepanel.h"
-#include "picturebutton.h"
-#include "pictures.h"
-#include "popupmenu.h"
+#include "core/module1options.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
-#include "timer.h"
+#include "widgets/anchorlayout.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/fontsize.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/picturebutton.h"
+#include "widgets/pictures.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
+#include "widgets/windowlayout.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -94,7 +95,7 @@ MainWin::MainWin(QWidget *parent)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    m_windowAnchors = new AnchorLayout(m_content, QSize(designWidth, designHeight));
+    m_layout = std::make_unique<WindowLayout>(m_content, QSize(designWidth, designHeight));
 
     onlinePct = setTrianglePct();
     createControls();
@@ -107,69 +108,37 @@ MainWin::~MainWin() = default;
 
 void MainWin::place(QWidget *control, QRect windowRect, int anchors, QWidget *parent)
 {
-    if (!parent)
-        parent = m_content;
-    const QPoint origin = parent == m_content ? QPoint() : parent->mapTo(m_content, QPoint());
-    const QRect local = windowRect.translated(-origin);
-    if (parent == m_content) {
-        m_windowAnchors->add(control, local, anchors);
-        return;
-    }
-    for (int page = 0; page < 2; ++page)
-        if (PagePanel1 && parent == PagePanel1->page(page)) {
-            m_pageAnchors[page]->add(control, local, anchors);
-            return;
-        }
-    control->setGeometry(local);
+    m_layout->place(control, windowRect, anchors, parent);
 }
 
 QRect MainWin::windowRect(const QWidget *control) const
 {
-    return QRect(control->mapTo(m_content, QPoint()), control->size());
+    return m_layout->windowRect(control);
 }
 
 void MainWin::setLeft(QWidget *control, int left)
 {
-    control->move(left, control->y());
-    m_windowAnchors->moved(control);
-    for (AnchorLayout *anchors : m_pageAnchors)
-        if (anchors)
-            anchors->moved(control);
+    m_layout->setLeft(control, left);
 }
 
 void MainWin::setTop(QWidget *control, int top)
 {
-    control->move(control->x(), top);
-    m_windowAnchors->moved(control);
-    for (AnchorLayout *anchors : m_pageAnchors)
-        if (anchors)
-            anchors->moved(control);
+    m_layout->setTop(control, top);
 }
 
 void MainWin::setWidth(QWidget *control, int width)
 {
-    control->resize(width, control->height());
-    m_windowAnchors->moved(control);
-    for (AnchorLayout *anchors : m_pageAnchors)
-        if (anchors)
-            anchors->moved(control);
+    m_layout->setWidth(control, width);
 }
 
 void MainWin::setHeight(QWidget *control, int height)
 {
-    control->resize(control->width(), height);
-    m_windowAnchors->moved(control);
-    for (AnchorLayout *anchors : m_pageAnchors)
-        if (anchors)
-            anchors->moved(control);
+    m_layout->setHeight(control, height);
 }
 
 void MainWin::setAnchors(QWidget *control, int anchors)
 {
-    m_windowAnchors->setEdges(control, anchors);
-    for (AnchorLayout *layout : m_pageAnchors)
-        if (layout)
-            layout->setEdges(control, anchors);
+    m_layout->setAnchors(control, anchors);
 }
 
 void MainWin::createControls()
@@ -330,7 +299,7 @@ void MainWin::createPagePanel()
     PagePanel1 = new PagePanel(2, pagePanelRect.size(), m_content);
     place(PagePanel1, pagePanelRect, L | T | R);
     for (int page = 0; page < 2; ++page)
-        m_pageAnchors[page] = new AnchorLayout(PagePanel1->page(page), pagePanelRect.size());
+        m_layout->anchorInside(PagePanel1->page(page), pagePanelRect.size());
     QWidget *massPage = PagePanel1->page(0);
     QWidget *officePage = PagePanel1->page(1);
 

@@ -6,20 +6,21 @@
 #include "detail/officerowdetail.h"
 #include "detail/onlinetextlink.h"
 #include "mass/mainwinmassauto.h"
-#include "radioset.h"
 #include "text/mainwinbible.h"
 #include "text/mainwinscript.h"
 #include "text/mainwintexts.h"
+#include "widgets/radioset.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
+#include <memory>
 
-class AnchorLayout;
 class ClrCanvas;
 class FaultyReporter;
 class Label;
@@ -29,6 +30,7 @@ class PopupMenu;
 class QPushButton;
 class QTextEdit;
 class Timer;
+class WindowLayout;
 class appsCanvas;
 class bookCanvas;
 
@@ -54,6 +56,9 @@ public:
 
     explicit MainWin(QWidget *parent = nullptr);
     ~MainWin() override;
+
+    // The Manual mode window while it exists.
+    QPointer<QWidget> manualModeWin;
 
     // ---- State of the two pages ----
     bool maximized = false;
@@ -281,8 +286,7 @@ private:
     void reportProblem(const QString &text);
 
     QWidget *m_content = nullptr;
-    AnchorLayout *m_windowAnchors = nullptr;
-    AnchorLayout *m_pageAnchors[2] = { nullptr, nullptr };
+    std::unique_ptr<WindowLayout> m_layout;
     FaultyReporter *m_faultyReporter = nullptr;
     // The Mass page's automatic selection last applied, and its moment.
     MassAutoDecision m_massShown;

@@ -1,11 +1,11 @@
 // The main window's colours for the system's appearance, its resizing and
 // the opening look of its labels.
-#include "appearance.h"
-#include "label.h"
-#include "listbox.h"
+#include "core/module1options.h"
 #include "mainwin.h"
-#include "module1options.h"
-#include "pagepanel.h"
+#include "widgets/appearance.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
 
 #include <QEvent>
 #include <QTextEdit>

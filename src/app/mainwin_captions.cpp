@@ -1,12 +1,12 @@
 // Puts the main window into the interface language.
 #include "calendar/clock.h"
-#include "fontsize.h"
-#include "label.h"
-#include "listbox.h"
+#include "core/module1options.h"
 #include "mainwin.h"
-#include "module1options.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/fontsize.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
 
 #include <QApplication>
 #include <QPushButton>

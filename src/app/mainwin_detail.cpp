@@ -2,21 +2,22 @@
 // notices and the Bible text of its references; the lists' clicks and the
 // reading-text pane's events.
 #include "calendar/clock.h"
-#include "detail/cellclicks.h"
-#include "detail/chipdisplay.h"
-#include "detail/clrcanvas.h"
+#include "chipdisplay.h"
+#include "core/module1options.h"
 #include "detail/faultyreport.h"
-#include "detail/listpainter.h"
-#include "detail/readingpane.h"
 #include "detail/readingtext.h"
-#include "label.h"
-#include "listbox.h"
+#include "faultyreporter.h"
 #include "mainwin.h"
-#include "module1options.h"
-#include "pagepanel.h"
-#include "popupmenu.h"
 #include "text/bookindex.h"
 #include "text/textutil.h"
+#include "widgets/cellclicks.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/listpainter.h"
+#include "widgets/pagepanel.h"
+#include "widgets/popupmenu.h"
+#include "widgets/readingpaneview.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

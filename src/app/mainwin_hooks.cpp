@@ -3,16 +3,16 @@
 // reading detail and the other windows. Each moves to its own file, with its
 // full behaviour, when that code is written.
 #include "calendar/clock.h"
-#include "fontsize.h"
-#include "label.h"
-#include "listbox.h"
+#include "core/module1options.h"
 #include "mainwin.h"
-#include "module1options.h"
-#include "pagepanel.h"
-#include "popupmenu.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
-#include "timer.h"
+#include "widgets/fontsize.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -2,19 +2,19 @@
 // moment, and the Mass page's automatic selection applied to its pickers.
 #include "calendar/clock.h"
 #include "calendar/yearanchors.h"
-#include "datafolder.h"
-#include "label.h"
-#include "listbox.h"
-#include "listmodel.h"
+#include "core/datafolder.h"
+#include "core/listmodel.h"
+#include "core/module1options.h"
 #include "mainwin.h"
 #include "mass/clockwatch.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
 #include "mass/masstables.h"
-#include "module1options.h"
-#include "pagepanel.h"
-#include "popupmenu.h"
-#include "timer.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -2,23 +2,22 @@
 // and solemnities, memorials, headings and the View-menu picks.
 #include "calendar/clock.h"
 #include "calendar/mainwincalendar.h"
-#include "detail/clrcanvas.h"
-#include "label.h"
-#include "listbox.h"
+#include "core/module1options.h"
+#include "core/scopeguard.h"
 #include "mainwin.h"
 #include "mass/mainwinmassauto.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
 #include "mass/masstables.h"
-#include "module1options.h"
-#include "pagepanel.h"
-#include "popupmenu.h"
-#include "scopeguard.h"
 #include "text/module1texts.h"
 #include "text/textutil.h"
-#include "windowplacement.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/popupmenu.h"
+#include "widgets/windowplacement.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -29,13 +28,9 @@ QString lang()
     return MassLists::languageCode(Module1::banglaMode());
 }
 
-bool manualModeOpen()
+bool manualModeOpen(const MainWin &win)
 {
-    for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->inherits("ManualModeWin"))
-            return true;
-    }
-    return false;
+    return win.manualModeWin && win.manualModeWin->isVisible();
 }
 
 MassLists::BuildContext buildContext(const MainWin &win, const QDateTime &now, bool showAll)
@@ -172,7 +167,7 @@ void MainWin::PopupMenu1_Change()
         returnColor(season);
 
     const MassLists::BuildContext ctx
-        = buildContext(*this, Clock::instance().now(), manualModeOpen() || isViewSundayWeek);
+        = buildContext(*this, Clock::instance().now(), manualModeOpen(*this) || isViewSundayWeek);
     // A row refilled in another language has no table until a list kind is chosen again.
     const QString table = PopupMenu1->rowTag(season).toString();
     if (!table.isEmpty()) {
@@ -321,7 +316,7 @@ void MainWin::setLitYear(int code)
     isViewSundayWeek = true;
     LectLitBtn[0]->setEnabled(false);
     LectLitBtn[1]->setEnabled(false);
-    if (!manualModeOpen()) {
+    if (!manualModeOpen(*this)) {
         AutoManualBtn[0]->setEnabled(false);
         AutoManualBtn[1]->setEnabled(false);
     }

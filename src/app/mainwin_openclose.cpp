@@ -1,14 +1,14 @@
 // Opening and closing the main window: the settings file, the Bible text and
 // the timers that start the first fill, and the settings written at close.
 #include "calendar/clock.h"
-#include "datafolder.h"
-#include "listbox.h"
+#include "core/datafolder.h"
+#include "core/mainwinprefs.h"
+#include "core/module1options.h"
 #include "mainwin.h"
-#include "mainwinprefs.h"
-#include "module1options.h"
-#include "popupmenu.h"
-#include "timer.h"
-#include "windowplacement.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
+#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,18 +1,17 @@
 // Switching between the Mass and Office pages, the Reset buttons and the
 // return to Auto mode.
-#include "detail/clrcanvas.h"
-#include "label.h"
-#include "listbox.h"
+#include "core/module1options.h"
 #include "mainwin.h"
-#include "module1options.h"
-#include "pagepanel.h"
-#include "popupmenu.h"
 #include "text/datetext.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
-#include "timer.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -106,12 +105,10 @@ void MainWin::resetBtn_Open(int index)
 
 void MainWin::resetBtn_Action(int)
 {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->inherits("ManualModeWin") && window->isVisible()) {
-            // Its closing arms TimerReset, which does the rest.
-            window->close();
-            return;
-        }
+    if (manualModeWin && manualModeWin->isVisible()) {
+        // Its closing arms TimerReset, which does the rest.
+        manualModeWin->close();
+        return;
     }
     isAuto = true;
     inited = false;

@@ -1,9 +1,9 @@
 // The two picture buttons of the top bar.
+#include "core/makersite.h"
 #include "mainwin.h"
-#include "makersite.h"
-#include "picturebutton.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/picturebutton.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,14 +1,14 @@
 // The reading-text pane's font and size menus, and showing or hiding the
 // pane with them.
-#include "anchorlayout.h"
-#include "fontsize.h"
-#include "listbox.h"
+#include "core/module1options.h"
 #include "mainwin.h"
-#include "module1options.h"
-#include "pagepanel.h"
-#include "popupmenu.h"
 #include "text/textutil.h"
-#include "windowplacement.h"
+#include "widgets/anchorlayout.h"
+#include "widgets/fontsize.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/popupmenu.h"
+#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QTextEdit>

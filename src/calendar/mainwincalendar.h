@@ -44,8 +44,7 @@ public:
     // octave, Lent), 2 in the rest of Easter Time, 0 otherwise.
     static int returnMemoryLentEaster(const QDate &d);
     // True when an optional memorial the user celebrates falls on d's day and month.
-    static bool returnIsFeast(
-        const QDate &d, const std::function<Module1::MemorialIndex()> &memorials = Module1::massMemorialIndex);
+    static bool returnIsFeast(const QDate &d, const std::function<Module1::MemorialIndex()> &memorials);
 
     // True when the Mass of moment d takes its readings from the Sunday tables.
     static bool ReturnAshAscens(const QDateTime &d);

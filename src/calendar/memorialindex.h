@@ -13,7 +13,4 @@ struct MemorialIndex
     QStringList identityLines;
 };
 
-// The program's memorial index.
-MemorialIndex massMemorialIndex();
-
 } // namespace Module1

@@ -1,7 +1,7 @@
 #include "movablememorialdates.h"
 
-#include "app/module1options.h"
 #include "calendar/yearanchors.h"
+#include "core/module1options.h"
 #include "text/script.h"
 
 namespace Module1 {

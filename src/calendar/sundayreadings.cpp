@@ -1,7 +1,7 @@
-#include "app/module1options.h"
 #include "calendar/litdate.h"
 #include "calendar/mainwincalendar.h"
 #include "calendar/yearanchors.h"
+#include "core/module1options.h"
 
 using namespace Module1;
 

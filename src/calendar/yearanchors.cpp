@@ -1,8 +1,8 @@
 #include "yearanchors.h"
 
-#include "app/module1options.h"
 #include "calendar/clock.h"
 #include "calendar/litdate.h"
+#include "core/module1options.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "mainwinflags.h"
 
-#include "app/module1options.h"
 #include "calendar/clock.h"
 #include "calendar/litdate.h"
 #include "calendar/yearanchors.h"
+#include "core/module1options.h"
 #include "detail/flagtables.h"
 #include "detail/liturgicalcolours.h"
 #include "text/mainwintexts.h"

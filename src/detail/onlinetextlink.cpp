@@ -1,6 +1,6 @@
 #include "onlinetextlink.h"
 
-#include "app/makersite.h"
+#include "core/makersite.h"
 #include "text/textutil.h"
 
 #include <QDesktopServices>

@@ -1,10 +1,8 @@
 #include "readingpane.h"
 
-#include <QScrollBar>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
 
 namespace {
 
@@ -111,16 +109,4 @@ void ReadingPane::write(QTextCursor &cursor, const ReadingPaneText &text)
         }
         cursor.insertText(run.text, format);
     }
-}
-
-void ReadingPane::show(QTextEdit *pane, const ReadingPaneText &text)
-{
-    // Drawn once at the end rather than piece by piece.
-    pane->setUpdatesEnabled(false);
-    QTextCursor cursor(pane->document());
-    cursor.movePosition(QTextCursor::End);
-    write(cursor, text);
-    pane->setTextCursor(cursor);
-    pane->verticalScrollBar()->setValue(0);
-    pane->setUpdatesEnabled(true);
 }

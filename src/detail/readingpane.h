@@ -6,7 +6,6 @@
 #include <QStringList>
 
 class QTextCursor;
-class QTextEdit;
 
 // One piece of the reading-text pane, inserted as plain text with its format.
 struct PaneRun
@@ -50,8 +49,5 @@ ReadingPaneText compose(const ReadingPaneInput &input);
 // Inserts the runs at the cursor, each as plain text with its format, and
 // sets the document's font size.
 void write(QTextCursor &cursor, const ReadingPaneText &text);
-
-// Writes the runs after what the pane holds and shows its first line.
-void show(QTextEdit *pane, const ReadingPaneText &text);
 
 } // namespace ReadingPane

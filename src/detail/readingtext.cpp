@@ -1,6 +1,6 @@
 #include "readingtext.h"
 
-#include "app/module1options.h"
+#include "core/module1options.h"
 #include "text/mainwintexts.h"
 
 VespersHeadings VespersHeadings::current()

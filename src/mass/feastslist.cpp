@@ -1,13 +1,14 @@
-#include "app/listmodel.h"
-#include "app/module1options.h"
 #include "calendar/movablememorialdates.h"
 #include "calendar/sundaycycle.h"
 #include "calendar/yearanchors.h"
+#include "core/listmodel.h"
+#include "core/module1options.h"
 #include "mass/massdays.h"
 #include "mass/massfeasttables.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
 #include "text/mainwintexts.h"
+#include "text/readingtable.h"
 #include "text/textutil.h"
 
 using namespace Qt::StringLiterals;
@@ -97,11 +98,11 @@ QString buildFeastsList(ListModel &list, ListModel &extra, const BuildContext &c
     const QString letter = Module1::returnLetterYear(year);
     const QString mark = cycleMark(letter);
 
-    const QStringList entries = entriesOf(feastsTable());
+    const QStringList entries = ReadingTable::entries(feastsTable());
     const QStringList titles = feastsTitles();
     WeekdayLookup lookup(extra, ctx.bangla);
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        QStringList lines = linesOf(entries.at(i));
+        QStringList lines = ReadingTable::lines(entries.at(i));
         while (lines.size() < 5)
             lines.append(QString());
         const QString &line0 = lines.at(0);

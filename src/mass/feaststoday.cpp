@@ -1,6 +1,6 @@
-#include "app/listmodel.h"
 #include "calendar/sundaycycle.h"
 #include "calendar/yearanchors.h"
+#include "core/listmodel.h"
 #include "mass/massdays.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"

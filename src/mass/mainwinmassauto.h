@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendar/memorialindex.h"
 #include "calendar/yearanchors.h"
+#include "mass/massmemorialindex.h"
 
 #include <QDate>
 #include <QDateTime>

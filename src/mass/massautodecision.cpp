@@ -1,6 +1,6 @@
-#include "app/module1options.h"
 #include "calendar/mainwincalendar.h"
 #include "calendar/sundaycycle.h"
+#include "core/module1options.h"
 #include "mass/mainwinmassauto.h"
 #include "mass/massdays.h"
 #include "mass/massfeasttables.h"

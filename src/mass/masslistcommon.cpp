@@ -1,4 +1,4 @@
-#include "app/listmodel.h"
+#include "core/listmodel.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
 #include "text/biblereference.h"

@@ -1,6 +1,6 @@
 #include "mass/masslistsupport.h"
 
-#include "app/listmodel.h"
+#include "core/listmodel.h"
 #include "text/textutil.h"
 
 namespace MassLists {
@@ -12,16 +12,6 @@ bool containsAny(const QString &text, std::initializer_list<QString> words)
             return true;
     }
     return false;
-}
-
-QStringList entriesOf(const QString &table)
-{
-    return TextUtil::normalizeLineEnds(table).split(u'/');
-}
-
-QStringList linesOf(const QString &entry)
-{
-    return entry.split(u'\n');
 }
 
 QStringList titleBlock(const QString &titleList, int index)

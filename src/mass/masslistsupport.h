@@ -19,10 +19,6 @@ inline QString languageCode(bool bangla)
 // Case-insensitive: does text hold one of the words?
 bool containsAny(const QString &text, std::initializer_list<QString> words);
 
-// A table's entries (split at "/") and an entry's lines, line ends unified.
-QStringList entriesOf(const QString &table);
-QStringList linesOf(const QString &entry);
-
 // Block `index` of a title list whose blocks are separated by "*", split into lines.
 QStringList titleBlock(const QString &titleList, int index);
 

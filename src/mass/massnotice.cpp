@@ -1,4 +1,4 @@
-#include "app/module1options.h"
+#include "core/module1options.h"
 #include "mass/mainwinmassauto.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"

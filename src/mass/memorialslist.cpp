@@ -1,10 +1,12 @@
-#include "app/listmodel.h"
 #include "calendar/mainwincalendar.h"
+#include "core/listmodel.h"
 #include "mass/massdays.h"
 #include "mass/massfeasttables.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
+#include "mass/massmemorialindex.h"
 #include "text/module1texts.h"
+#include "text/readingtable.h"
 #include "text/textutil.h"
 
 using namespace Qt::StringLiterals;
@@ -23,7 +25,7 @@ bool impeded(const QDate &date, int hour)
     const int weekday = MassDays::weekday(date);
     const bool notKept = weekday == MassDays::Sunday || (weekday == MassDays::Saturday && hour >= 16)
         || MainWinCalendar::returnMemoryLentEaster(date) == 1;
-    return notKept && !MainWinCalendar::returnIsFeast(date);
+    return notKept && !MainWinCalendar::returnIsFeast(date, Module1::massMemorialIndex);
 }
 
 } // namespace
@@ -35,10 +37,10 @@ void buildMemorialsList(ListModel &list, const BuildContext &ctx)
     list.setColumnCount(4);
     list.setColumnWidths(u"35%, 22%,22%"_s);
     const int year = ctx.now.date().year();
-    const QStringList entries = entriesOf(MassFeastTables::memorialTable());
+    const QStringList entries = ReadingTable::entries(MassFeastTables::memorialTable());
     const QStringList titles = TextUtil::normalizeLineEnds(Module1::kMemoriesAll(QString())).split(u'\n');
     for (qsizetype k = 0; k < entries.size(); ++k) {
-        const QStringList lines = linesOf(entries.at(k));
+        const QStringList lines = ReadingTable::lines(entries.at(k));
         const QString line0 = lines.value(0);
         list.addRow({ QString() });
         const int r = list.rowCount() - 1;

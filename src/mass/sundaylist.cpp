@@ -1,9 +1,10 @@
-#include "app/listmodel.h"
 #include "calendar/sundaycycle.h"
+#include "core/listmodel.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "text/readingtable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +66,7 @@ QString buildSundayList(
     const Cycle current { u" "_s + letter, cycleMark(letter) };
     list.setColumnCount(5);
 
-    const QStringList entries = entriesOf(table);
+    const QStringList entries = ReadingTable::entries(table);
     const QStringList titles = titleBlock(MainWinTexts::kSundayAll(QString()), season);
     const QStringList webs = titleBlock(MainWinTexts::kSundayAllForWeb(QString()), season);
 
@@ -87,7 +88,7 @@ QString buildSundayList(
         if (!ctx.browse && hasCycleMark(entry) && (keep.isEmpty() || !entry.contains(keep)))
             continue;
 
-        const QStringList lines = linesOf(entry);
+        const QStringList lines = ReadingTable::lines(entry);
         const QString banglaTitle = lines.value(0);
         const QString title = titles.value(i);
         QString shown;

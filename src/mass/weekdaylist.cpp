@@ -1,5 +1,5 @@
-#include "app/listmodel.h"
 #include "calendar/yearanchors.h"
+#include "core/listmodel.h"
 #include "mass/mainwinmassauto.h"
 #include "mass/massdays.h"
 #include "mass/masslists.h"
@@ -7,6 +7,7 @@
 #include "mass/masstables.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "text/readingtable.h"
 #include "text/textutil.h"
 
 using namespace Qt::StringLiterals;
@@ -23,10 +24,10 @@ constexpr int EasterTime = 3;
 void addWeekdayRows(ListModel &list, int season, const QString &table, bool bangla, bool yearOne)
 {
     list.setColumnCount(4);
-    const QStringList entries = entriesOf(table);
+    const QStringList entries = ReadingTable::entries(table);
     const QStringList titles = titleBlock(MainWinTexts::kWeeksAll(QString()), season);
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        QStringList lines = linesOf(entries.at(i));
+        QStringList lines = ReadingTable::lines(entries.at(i));
         if (season == OrdinaryTime && lines.size() > 4)
             lines.remove(yearOne ? 3 : 1, 2);
         const QString title

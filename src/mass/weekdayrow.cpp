@@ -1,5 +1,5 @@
-#include "app/module1options.h"
 #include "calendar/mainwincalendar.h"
+#include "core/module1options.h"
 #include "mass/mainwinmassauto.h"
 #include "mass/massdays.h"
 #include "text/textutil.h"

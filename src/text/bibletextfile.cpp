@@ -178,7 +178,8 @@ BibleTextFile::Result BibleTextFile::load(const QString &dataDir)
     const std::shared_ptr<char> buffer = bufferForRead(capacity);
     if (!buffer)
         return failure(Status::Unreadable,
-            QStringLiteral("The Bible text file %1 cannot be read: out of memory.").arg(QDir::toNativeSeparators(path)));
+            QStringLiteral("The Bible text file %1 cannot be read: out of memory.")
+                .arg(QDir::toNativeSeparators(path)));
     qsizetype size = 0;
     while (size < capacity) {
         const qint64 got = file.read(buffer.get() + size, capacity - size);

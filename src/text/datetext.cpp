@@ -1,6 +1,6 @@
 #include "datetext.h"
 
-#include "app/module1options.h"
+#include "core/module1options.h"
 #include "module1texts.h"
 #include "script.h"
 #include "textutil.h"

@@ -1,7 +1,7 @@
 #include "mainwinbible.h"
 
-#include "app/module1options.h"
 #include "bookindex.h"
+#include "core/module1options.h"
 #include "script.h"
 
 QString MainWinBible::initWin(const QString &dataDir)

@@ -1,7 +1,7 @@
 #include "mainwinscript.h"
 
-#include "app/module1options.h"
 #include "books.h"
+#include "core/module1options.h"
 #include "script.h"
 #include "textutil.h"
 

@@ -8,7 +8,8 @@
 // The layers of a reading table: weeks ("[]"), entries ("/"), lines, then
 // inside a line alternatives ("#"), psalms ("%") and seasonal variants ("$").
 // Also the date keys of dated entries, the placeholders of the movable
-// celebrations and the reserved markers of the Office tables.
+// celebrations and the reserved markers of the Office tables. The grammar is
+// written out for proofreaders in data/tables/README.md.
 namespace ReadingTable {
 
 // The four weeks of a four-week psalter, line ends normalised.

@@ -1,5 +1,5 @@
 #include "app/app.h"
-#include "module1state.h"
+#include "core/module1state.h"
 #include "text/script.h"
 
 #include <QDir>

@@ -1,8 +1,4 @@
-#include "app/label.h"
-#include "app/listbox.h"
-#include "app/pagepanel.h"
-#include "app/popupmenu.h"
-#include "detail/clrcanvas.h"
+#include "app/faultyreporter.h"
 #include "detail/detailbible.h"
 #include "detail/faultyreport.h"
 #include "detail/liturgicalcolours.h"
@@ -13,6 +9,11 @@
 #include "text/localization.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/popupmenu.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/appearance.h"
 #include "app/mainwin.h"
-#include "app/module1options.h"
 #include "calendar/clock.h"
-#include "module1state.h"
-#include "qtapp.h"
+#include "core/module1options.h"
+#include "core/module1state.h"
 #include "text/script.h"
+#include "widgets/appearance.h"
+#include "widgets/qtapp.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,12 +1,12 @@
-#include "app/label.h"
-#include "app/listbox.h"
-#include "app/popupmenu.h"
-#include "app/timer.h"
 #include "calendar/yearanchors.h"
+#include "core/module1state.h"
 #include "mainwin_fixture.h"
-#include "module1state.h"
 #include "text/books.h"
 #include "text/module1texts.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
 
 #include <QMessageBox>
 #include <QPushButton>

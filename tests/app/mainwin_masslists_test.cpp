@@ -1,13 +1,13 @@
-#include "app/label.h"
-#include "app/listbox.h"
-#include "app/pagepanel.h"
-#include "app/popupmenu.h"
-#include "app/timer.h"
 #include "calendar/yearanchors.h"
-#include "detail/clrcanvas.h"
 #include "mainwin_fixture.h"
 #include "text/books.h"
 #include "text/module1texts.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
 
 #include <QPushButton>
 #include <QTextEdit>

@@ -1,11 +1,11 @@
-#include "app/listbox.h"
-#include "app/pagepanel.h"
-#include "app/popupmenu.h"
-#include "app/settingsfile.h"
-#include "app/timer.h"
+#include "core/settingsfile.h"
 #include "mainwin_fixture.h"
 #include "messageboxes.h"
 #include "text/mainwintexts.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
-#include "app/fontsize.h"
-#include "app/label.h"
-#include "app/listbox.h"
-#include "app/pagepanel.h"
-#include "app/picturebutton.h"
-#include "app/popupmenu.h"
-#include "app/timer.h"
-#include "detail/clrcanvas.h"
 #include "mainwin_fixture.h"
 #include "messageboxes.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/fontsize.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/pagepanel.h"
+#include "widgets/picturebutton.h"
+#include "widgets/popupmenu.h"
+#include "widgets/timer.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -222,14 +222,10 @@ TEST_F(MainWinTest, ResetButtonReturnsTheMovedPagesToToday)
     EXPECT_EQ(win->TimerToday->mode(), Timer::Mode::Multiple);
 }
 
-class ManualModeWin : public QWidget
-{
-    Q_OBJECT
-};
-
 TEST_F(MainWinTest, ResetButtonOnlyClosesAnOpenManualModeWindow)
 {
-    ManualModeWin manual;
+    QWidget manual;
+    win->manualModeWin = &manual;
     manual.show();
     win->resetBtn[0]->setEnabled(true);
     win->forcingHour = 2;
@@ -424,4 +420,3 @@ TEST_F(MainWinTest, ScreenshotOfTheOpenWindow)
     EXPECT_TRUE(win->grab().save(QStringLiteral("mainwin-bn.png")));
 }
 
-#include "mainwin_test.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qtapp.h"
+#include "widgets/qtapp.h"
 
 #include <QApplication>
 #include <QMessageBox>

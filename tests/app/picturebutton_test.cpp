@@ -1,8 +1,8 @@
-#include "app/picturebutton.h"
-#include "app/pictures.h"
 #include "mainwin_fixture.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/picturebutton.h"
+#include "widgets/pictures.h"
 
 #include <QDesktopServices>
 #include <QTest>

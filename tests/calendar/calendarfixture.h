@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/module1options.h"
 #include "calendar/clock.h"
 #include "calendar/yearanchors.h"
+#include "core/module1options.h"
 
 #include <gtest/gtest.h>
 

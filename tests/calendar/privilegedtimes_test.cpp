@@ -1,5 +1,6 @@
 #include "calendar/mainwincalendar.h"
 #include "calendarfixture.h"
+#include "mass/massmemorialindex.h"
 
 using namespace Module1;
 

@@ -1,9 +1,10 @@
-#include "app/makersite.h"
-#include "app/module1state.h"
-#include "app/qtapp.h"
+#include "app/faultyreporter.h"
+#include "core/makersite.h"
+#include "core/module1state.h"
 #include "detail/faultyreport.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/qtapp.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

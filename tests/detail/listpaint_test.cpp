@@ -1,9 +1,9 @@
-#include "app/listbox.h"
-#include "app/module1state.h"
-#include "app/qtapp.h"
+#include "core/module1state.h"
 #include "detail/listpaint.h"
-#include "detail/listpainter.h"
 #include "detail/onlinetextlink.h"
+#include "widgets/listbox.h"
+#include "widgets/listpainter.h"
+#include "widgets/qtapp.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "app/qtapp.h"
 #include "detail/onlinetextlink.h"
+#include "widgets/qtapp.h"
 
 #include <QDesktopServices>
 #include <QObject>

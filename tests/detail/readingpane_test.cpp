@@ -1,5 +1,5 @@
-#include "app/qtapp.h"
-#include "detail/readingpane.h"
+#include "widgets/qtapp.h"
+#include "widgets/readingpaneview.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

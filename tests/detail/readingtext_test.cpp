@@ -1,4 +1,4 @@
-#include "app/module1state.h"
+#include "core/module1state.h"
 #include "detail/readingtext.h"
 #include "detailbible.h"
 #include "text/books.h"

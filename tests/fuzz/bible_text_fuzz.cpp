@@ -10,8 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const BibleTextFile::Result result
         = BibleTextFile::parse(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     // Each pair takes at least two byte counts of the input; a loaded text has a verse.
-    if (result.ok() ? result.pairs.isEmpty() || result.pairs.size() * 8 + 4 > qsizetype(size)
-                    : !result.pairs.isEmpty())
+    if (result.ok() ? result.pairs.isEmpty() || result.pairs.size() * 8 + 4 > qsizetype(size) : !result.pairs.isEmpty())
         std::abort();
     // Every verse the index points at lies inside the input.
     qsizetype decoded = 0;

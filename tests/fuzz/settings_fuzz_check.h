@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingsfile.h"
+#include "core/settingsfile.h"
 
 // What every input to the settings reader must give: values the window can
 // use, and a record that survives being written and read again.

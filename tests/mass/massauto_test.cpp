@@ -46,17 +46,17 @@ void expectCase(const Case &c)
     EXPECT_EQ(row.inFeastsList, c.inFeastsList);
 }
 
-class IssueMoments : public Options, public ::testing::WithParamInterface<Case>
+class DecisiveMoments : public Options, public ::testing::WithParamInterface<Case>
 {
 };
 
-TEST_P(IssueMoments, GiveListSeasonCycleRowAndNotice)
+TEST_P(DecisiveMoments, GiveListSeasonCycleRowAndNotice)
 {
     expectCase(GetParam());
 }
 
 // The moments the selection must get right with the default options.
-INSTANTIATE_TEST_SUITE_P(MassAuto, IssueMoments,
+INSTANTIATE_TEST_SUITE_P(MassAuto, DecisiveMoments,
     ::testing::Values(
         // Corpus Christi (Thursday 19 June 2025) and its vigil.
         Case { "2025-06-19 09:00", SundayList, 4, "C", 34, "Corpus Christi C, Solemnity" },
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(MassAuto, IssueMoments,
         Case { "2025-11-29 16:00", SundayList, 0, "A", 0, "1st Week - Sunday A", V }));
 
 // The other moments where a rule of the decision or of the rows is decisive.
-INSTANTIATE_TEST_SUITE_P(MassAutoRules, IssueMoments,
+INSTANTIATE_TEST_SUITE_P(MassAutoRules, DecisiveMoments,
     ::testing::Values(
         // Sacred Heart on 1 July 2011: its vigil on 30 June.
         Case { "2011-06-30 15:59", WeekdayList, 4, "A", 75, "13th Week - Thursday" },

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/module1options.h"
 #include "calendar/yearanchors.h"
+#include "core/module1options.h"
 #include "mass/mainwinmassauto.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/listmodel.h"
-#include "app/module1options.h"
 #include "calendar/yearanchors.h"
+#include "core/listmodel.h"
+#include "core/module1options.h"
 #include "mass/masslists.h"
 #include "text/books.h"
 #include "text/script.h"

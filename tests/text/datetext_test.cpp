@@ -1,4 +1,4 @@
-#include "app/module1options.h"
+#include "core/module1options.h"
 #include "text/datetext.h"
 #include "text/localization.h"
 #include "text/script.h"

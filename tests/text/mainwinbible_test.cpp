@@ -1,6 +1,6 @@
-#include "app/module1options.h"
 #include "biblefixture.h"
 #include "bibletextwriter.h"
+#include "core/module1options.h"
 #include "syntheticbible.h"
 #include "text/bookindex.h"
 #include "text/mainwinbible.h"

@@ -1,4 +1,4 @@
-#include "app/module1options.h"
+#include "core/module1options.h"
 #include "text/books.h"
 #include "text/mainwinscript.h"
 #include "text/script.h"

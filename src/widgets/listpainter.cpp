@@ -1,8 +1,8 @@
 #include "listpainter.h"
 
-#include "app/appearance.h"
-#include "app/listmodel.h"
-#include "app/module1options.h"
+#include "core/listmodel.h"
+#include "core/module1options.h"
+#include "widgets/appearance.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "windowplacement.h"
 
-#include "module1options.h"
+#include "core/module1options.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "memorialindex.h"
+#include "massmemorialindex.h"
 
 #include "mass/massfeasttables.h"
 #include "text/module1texts.h"

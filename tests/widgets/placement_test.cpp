@@ -1,7 +1,7 @@
-#include "app/placement.h"
-#include "app/windowplacement.h"
-#include "module1state.h"
+#include "core/module1state.h"
+#include "core/placement.h"
 #include "qtapp.h"
+#include "widgets/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "app/mainwinprefs.h"
+#include "core/mainwinprefs.h"
 #include "module1state.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listpaint.h"
+#include "detail/listpaint.h"
 
 #include <QImage>
 #include <QStyledItemDelegate>

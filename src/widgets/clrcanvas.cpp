@@ -1,4 +1,4 @@
-#include "detail/clrcanvas.h"
+#include "widgets/clrcanvas.h"
 
 #include "detail/liturgicalcolours.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "placement.h"
+#include "core/placement.h"
 
 class QTableView;
 class QTimer;

@@ -1,6 +1,6 @@
 #include "listbox.h"
 
-#include "scopeguard.h"
+#include "core/scopeguard.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "app/scopeguard.h"
+#include "core/scopeguard.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

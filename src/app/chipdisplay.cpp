@@ -1,9 +1,9 @@
 #include "chipdisplay.h"
 
-#include "app/label.h"
-#include "detail/clrcanvas.h"
 #include "detail/liturgicalcolours.h"
 #include "detail/mainwinflags.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/label.h"
 
 namespace ChipDisplay {
 

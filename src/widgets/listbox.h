@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listmodel.h"
+#include "core/listmodel.h"
 
 #include <QTableView>
 

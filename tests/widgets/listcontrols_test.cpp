@@ -1,9 +1,9 @@
-#include "app/caption.h"
-#include "app/label.h"
-#include "app/listbox.h"
-#include "app/popupmenu.h"
-#include "app/radioset.h"
 #include "qtapp.h"
+#include "widgets/caption.h"
+#include "widgets/label.h"
+#include "widgets/listbox.h"
+#include "widgets/popupmenu.h"
+#include "widgets/radioset.h"
 
 #include <QSignalSpy>
 #include <QTest>

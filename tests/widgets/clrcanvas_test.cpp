@@ -1,9 +1,9 @@
-#include "app/label.h"
-#include "app/qtapp.h"
-#include "detail/chipdisplay.h"
-#include "detail/clrcanvas.h"
+#include "app/chipdisplay.h"
 #include "detail/liturgicalcolours.h"
 #include "detail/mainwinflags.h"
+#include "widgets/clrcanvas.h"
+#include "widgets/label.h"
+#include "widgets/qtapp.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/mainwinprefs.h"
-#include "app/module1options.h"
-#include "app/userfolders.h"
+#include "core/mainwinprefs.h"
+#include "core/module1options.h"
+#include "core/userfolders.h"
 #include "text/localization.h"
 
 // Saves the options of the global module and the user folders and puts them

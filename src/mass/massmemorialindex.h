@@ -1,0 +1,10 @@
+#pragma once
+
+#include "calendar/memorialindex.h"
+
+namespace Module1 {
+
+// The program's memorial index, read from the Mass memorial table.
+MemorialIndex massMemorialIndex();
+
+} // namespace Module1
