@@ -1,22 +1,12 @@
 // What the user waits for. Start-up: from constructing the main window to the
 // end of its first fill and first paint, in a fresh process on a fixed clock,
 // next to a bare table window of the same size started the same way; each
-// Startup benchmark gives its ratio to the bare window. List rebuilds: every
-// Mass list rebuilt in the shown window.
-#include "app/mainwin.h"
-#include "benchapp.h"
-#include "calendar/clock.h"
-#include "core/module1options.h"
-#include "core/userfolders.h"
+// Startup benchmark gives its ratio to the bare window.
 #include "selfprocess.h"
 #include "text/bibletextfile.h"
-#include "text/script.h"
-#include "widgets/listbox.h"
-#include "widgets/popupmenu.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -88,54 +78,6 @@ BENCHMARK(BM_Startup)
     ->ArgNames({ "longest", "bible" })
     ->UseManualTime()
     ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
-
-// One shown main window for the rebuilds, on a fixed clock.
-MainWin &shownWindow()
-{
-    static QTemporaryDir config;
-    static FixedClock clock(QDateTime(QDate(2025, 7, 10), QTime(10, 0)));
-    static MainWin *window = [] {
-        ensureApplication();
-        UserFolders::overrideConfigRoot(config.path());
-        Clock::install(&clock);
-        Module1::fillDigitTables();
-        Module1::pTxtSize = 11;
-        auto *made = new MainWin;
-        made->Event_Open();
-        made->show();
-        // The first fill runs from a timer.
-        while (made->massBox->list().rowCount() == 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        return made;
-    }();
-    return *window;
-}
-
-// range(0): the kind of list (0 Sundays, 1 weekdays, 2 feasts and
-// solemnities, 3 memorials); range(1): the season of a Sunday or weekday list.
-void BM_ListRebuildShown(benchmark::State &state)
-{
-    MainWin &win = shownWindow();
-    const int kind = int(state.range(0));
-    const int season = int(state.range(1));
-    choose(win.lectBtn, kind);
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        if (kind <= 1)
-            win.PopupMenu1->setListIndex(season);
-        else
-            choose(win.lectBtn, kind);
-        // Its layout and paint.
-        QCoreApplication::processEvents();
-    }
-    state.counters["rows"] = win.massBox->list().rowCount();
-}
-BENCHMARK(BM_ListRebuildShown)
-    ->ArgsProduct({ { 0, 1 }, { 0, 1, 2, 3, 4 } })
-    ->Args({ 2, 0 })
-    ->Args({ 3, 0 })
-    ->ArgNames({ "kind", "season" })
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
