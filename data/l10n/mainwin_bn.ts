@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>kMovedTo23</source>
-        <translation>উৎসবটি ২৩ জুনে সরিয়ে নেওয়া হয়েছে।</translation>
+        <translation>পর্বদিনটি ২৩ জুনে সরিয়ে নেওয়া হয়েছে।</translation>
     </message>
     <message>
         <source>kRubricSunday</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>kReadingCant</source>
-        <translation>সংগীত</translation>
+        <translation>সঙ্গীত</translation>
     </message>
     <message>
         <source>kMemoryTitle</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>kErrorExpl</source>
-        <translation>“ইমেইল”-এ ক্লিক করলে আমি ভুল তথ্যগুলো সংশোধন করতে পারব।
+        <translation>“email”-এ ক্লিক করলে আমি ভুল তথ্যগুলো সংশোধন করতে পারব।
 ধন্যবাদ।</translation>
     </message>
     <message>

@@ -21,9 +21,9 @@
 Natale - Messa della notte, solennità
 Natale - Messa dell'aurora, solennità
 Natale - Messa del giorno, solennità
-Sacra Famiglia A, festa
-Sacra Famiglia B, festa
-Sacra Famiglia C, festa
+Santa Famiglia di Gesù, Maria e Giuseppe A, festa
+Santa Famiglia di Gesù, Maria e Giuseppe B, festa
+Santa Famiglia di Gesù, Maria e Giuseppe C, festa
 Maria Santissima Madre di Dio, solennità
 2ª Domenica dopo Natale
 Epifania del Signore, solennità
@@ -49,8 +49,8 @@ Battesimo del Signore C, festa
 Settimana Santa - Domenica delle Palme A
 Settimana Santa - Domenica delle Palme B
 Settimana Santa - Domenica delle Palme C
-Giovedi Santo (mattina)
-Giovedi Santo (sera)
+Giovedì Santo (mattina)
+Giovedì Santo (sera)
 Venerdì Santo
 *Veglia pasquale A, solennità
 Veglia pasquale B, solennità
@@ -560,7 +560,7 @@ Ottava di Pasqua - Sabato
 2 ottobre - Santi Angeli Custodi, memoria
 18 ottobre - San Luca, evangelista, festa
 28 ottobre - Santi Simone e Giuda, apostoli, festa
-1 novembre - Tutti i Santi, solennità
+1° novembre - Tutti i Santi, solennità
 2 novembre - Commemorazione di tutti i fedeli defunti (1ª Messa), con rango di solennità
 2 novembre - Commemorazione di tutti i fedeli defunti (2ª Messa), con rango di solennità
 2 novembre - Commemorazione di tutti i fedeli defunti (3ª Messa), con rango di solennità
@@ -635,7 +635,7 @@ Grazie.</translation>
     </message>
     <message>
         <source>kAnyDay</source>
-        <translation>Ogni giorno (Sal. a scelta)</translation>
+        <translation>Qualsiasi giorno (salmi a scelta)</translation>
     </message>
     <message>
         <source>kCompline</source>
@@ -709,11 +709,11 @@ Grazie.</translation>
 23 dicembre
 24 dicembre
 *25 dicembre: Natale del Signore
-Sacra Famiglia
+Santa Famiglia di Gesù, Maria e Giuseppe
 29 dicembre
 30 dicembre
 31 dicembre
-1 gennaio: Maria Santissima Madre di Dio
+1° gennaio: Maria Santissima Madre di Dio
 2ª Domenica dopo Natale
 2 gennaio
 3 gennaio
@@ -1102,7 +1102,7 @@ Sacratissimo Cuore di Gesù
 7 ottobre - Beata Vergine Maria del Rosario
 18 ottobre - San Luca
 28 ottobre - Santi Simone e Giuda
-1 novembre - Tutti i Santi
+1° novembre - Tutti i Santi
 2 novembre - Commemorazione di tutti i fedeli defunti
 9 novembre - Dedicazione della Basilica Lateranense
 11 novembre - San Martino di Tours
@@ -1144,11 +1144,11 @@ Sacratissimo Cuore di Gesù
 23 dicembre
 24 dicembre
 *25 dicembre: Natale del Signore
-Sacra Famiglia
+Santa Famiglia di Gesù, Maria e Giuseppe
 29 dicembre
 30 dicembre
 31 dicembre
-1 gennaio: Maria Santissima Madre di Dio
+1° gennaio: Maria Santissima Madre di Dio
 2ª Domenica dopo Natale
 2 gennaio
 3 gennaio
@@ -1524,7 +1524,7 @@ Sacratissimo Cuore di Gesù
     </message>
     <message>
         <source>kErrorExpl</source>
-        <translation>Facendo clic su “email” potrò correggere i dati errati.
+        <translation>Se fai clic su “email”, potrò correggere i dati errati.
 Grazie.</translation>
     </message>
     <message>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>kTides</source>
-        <translation>আগমনকাল*বড়দিনের কাল*তপস্যাকাল*পাস্কাকাল*সাধারণ কাল</translation>
+        <translation>আগমনকাল*জন্মোৎসব কাল*তপস্যাকাল*পাস্কাকাল*সাধারণ কাল</translation>
     </message>
     <message>
         <source>kOdd</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>kVespertine</source>
-        <translation>জাগরণী সান্ধ্য খ্রিষ্টযাগ</translation>
+        <translation>পূর্বসন্ধ্যার খ্রিষ্টযাগ</translation>
     </message>
     <message>
         <source>kMultiClr</source>

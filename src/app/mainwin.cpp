@@ -158,6 +158,7 @@ void MainWin::createControls()
     createMassPickers();
     createOfficePickers();
     createPagePanel();
+    showPagePickers();
 
     Canvas5 = canvas(m_content);
     place(Canvas5, { 300, 28, 320, 24 }, L | T);

@@ -262,6 +262,9 @@ private:
     void setRadioCaption(QRadioButton *button, const QString &caption, int designedWidth);
     // Reassigns a list's selected row so that its handler runs again.
     static void reselect(ListBox *list);
+    // Hides the pickers of the page not shown: lying off the window is not
+    // enough, a screen reader would still announce them.
+    void showPagePickers();
     // The date line of a page: "---" while its Reset button is enabled, else today's date.
     void setDateLine(int page);
     // Paints both lists and hands their clicks and the pane's to the handlers.

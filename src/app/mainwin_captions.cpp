@@ -2,11 +2,14 @@
 #include "calendar/clock.h"
 #include "core/module1options.h"
 #include "mainwin.h"
+#include "text/controlnames.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/clrcanvas.h"
 #include "widgets/fontsize.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
+#include "widgets/picturebutton.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -67,6 +70,9 @@ void MainWin::resetCaptions(bool reset)
              static_cast<QWidget *>(AutoManualBtn[0]), static_cast<QWidget *>(AutoManualBtn[1]) })
         setFontSize(control, captionSize);
     setWindowTitle(bangla ? banglaTitle : QStringLiteral("Tamberlo"));
+    Canvas6->setAccessibleName(ControlNames::kBookPicture(here));
+    Canvas7->setAccessibleName(ControlNames::kAppsPicture(here));
+    CanvasClr->updateName();
     setWidth(Label6, bangla ? static_cast<int>(gloriaLen + gloriaLen / 2.0 + 6) : gloriaLen);
     setRadioCaption(AutoManualBtn[0], MainWinTexts::kAuto(here), 64);
     setRadioCaption(AutoManualBtn[1], MainWinTexts::kManual(here), 86);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 namespace {
@@ -54,8 +55,10 @@ void MainWin::showPrefsWin()
 
 void MainWin::AutoManualBtn_Open(int index)
 {
-    if (index == 0)
+    if (index == 0) {
+        const QSignalBlocker quiet(AutoManualBtn[0]);
         AutoManualBtn[0]->setChecked(true);
+    }
 }
 
 void MainWin::AutoManualBtn_Action(int)

@@ -73,9 +73,17 @@ void MainWin::LectLitBtn_Action(int index)
     setLeft(Label3bis, -2000);
 }
 
+void MainWin::showPagePickers()
+{
+    const int page = PagePanel1->selectedPanelIndex();
+    Canvas3->setVisible(page == 0);
+    Canvas4->setVisible(page == 1);
+}
+
 void MainWin::PagePanel1_Change()
 {
     const int page = PagePanel1->selectedPanelIndex();
+    showPagePickers();
     CanvasClr->hide();
     Label6->hide();
     Label7->hide();

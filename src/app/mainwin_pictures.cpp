@@ -1,6 +1,8 @@
 // The two picture buttons of the top bar.
 #include "core/makersite.h"
+#include "core/module1options.h"
 #include "mainwin.h"
+#include "text/controlnames.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "widgets/picturebutton.h"
@@ -20,11 +22,13 @@ const QString bookStorePage
 void MainWin::Canvas6_Open()
 {
     setLeft(Canvas6, Canvas6->x() - 2);
+    Canvas6->setAccessibleName(ControlNames::kBookPicture(Module1::banglaMode() ? QStringLiteral("bn") : QString()));
 }
 
 void MainWin::Canvas7_Open()
 {
     setLeft(Canvas7, Canvas7->x() - 3);
+    Canvas7->setAccessibleName(ControlNames::kAppsPicture(Module1::banglaMode() ? QStringLiteral("bn") : QString()));
 }
 
 // A release counts only where the press still shows, that is with the pointer

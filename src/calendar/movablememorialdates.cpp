@@ -37,7 +37,11 @@ QString monthWord(const QString &month, bool otherMonthIsJuly, bool indic)
 
 QString dateText(const QString &key, bool indic, const QString &day, const QString &month, bool otherMonthIsJuly)
 {
-    const QString dayText = indic && banglaMode() ? ReturnIndicNmb(day) : day;
+    QString dayText = day;
+    if (indic && banglaMode())
+        dayText = ReturnIndicNmb(day);
+    else if (pItalian && day == QLatin1String("1"))
+        dayText = QStringLiteral("1°"); // the first of a month, as Italian dates write it
     const QString text = dayText + monthWord(month, otherMonthIsJuly, indic);
     if (key.isEmpty())
         return text;

@@ -119,7 +119,7 @@ void sundayRubrics(const MassRowInput &in, const Texts &t, MassRowDetail &d)
         // Ash Wednesday, the list's first row, is a weekday: no Creed.
         if (in.row == 0)
             d.creedShown = false;
-        if (titleHas(in.title, { u"Holy Thursd", u"Giovedi Santo", u"পুণ্য বৃহ" })) {
+        if (titleHas(in.title, { u"Holy Thursd", u"Giovedì Santo", u"পুণ্য বৃহ" })) {
             d.gloriaShown = true;
             d.creedShown = false;
         }

@@ -83,7 +83,7 @@ QString buildSundayList(
 
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString &entry = entries.at(i);
-        const bool holyFamily = containsAny(entry, { u"Holy Fam"_s, u"Sacra Fam"_s, u"পরিবার"_s });
+        const bool holyFamily = containsAny(entry, { u"Holy Fam"_s, u"Santa Fam"_s, u"পরিবার"_s });
         const QString &keep = holyFamily ? next.mark : current.mark;
         if (!ctx.browse && hasCycleMark(entry) && (keep.isEmpty() || !entry.contains(keep)))
             continue;

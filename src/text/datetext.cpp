@@ -44,15 +44,17 @@ bool isDayFirst(const QString &shortDateFormat)
 
 QString returnBanglaDate(const LitDate &d, const QLocale &locale)
 {
-    const QString day = QString::number(d.day());
+    const QString dayNumber = QString::number(d.day());
     const QString year = QString::number(d.year());
     const QString star = QStringLiteral("*");
     if (banglaMode()) {
         const QString month = TextUtil::nthField(kMonthsfull(QStringLiteral("bn")), star, d.month());
-        return returnWeekShort(d.dayOfWeek()) + ReturnIndicNmb(day) + u' ' + month + u' ' + ReturnIndicNmb(year);
+        return returnWeekShort(d.dayOfWeek()) + ReturnIndicNmb(dayNumber) + u' ' + month + u' ' + ReturnIndicNmb(year);
     }
     const QString month = TextUtil::nthField(kMonthsfull(QString()), star, d.month());
     const QString weekday = returnWeekShort(d.dayOfWeek());
+    // Italian writes the first of a month as an ordinal.
+    const QString day = d.day() == 1 && kLang(QString()) == u"it" ? QStringLiteral("1°") : dayNumber;
     if (isDayFirst(locale.dateFormat(QLocale::ShortFormat)))
         return weekday + day + u' ' + month + u' ' + year;
     return weekday + month + u' ' + day + u' ' + year;

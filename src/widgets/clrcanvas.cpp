@@ -1,6 +1,8 @@
 #include "widgets/clrcanvas.h"
 
+#include "core/module1options.h"
 #include "detail/liturgicalcolours.h"
+#include "text/controlnames.h"
 
 #include <QPainter>
 
@@ -8,18 +10,27 @@ ClrCanvas::ClrCanvas(QWidget *parent)
     : QWidget(parent)
 {
     setFixedSize(44, 16);
+    updateName();
 }
 
 void ClrCanvas::setIdx(qint64 idx)
 {
     m_idx = idx;
+    updateName();
     update();
 }
 
 void ClrCanvas::setMColor(QRgb color)
 {
     m_color = color;
+    updateName();
     update();
+}
+
+void ClrCanvas::updateName()
+{
+    setAccessibleName(
+        ControlNames::colourChip(m_idx, m_color, Module1::banglaMode() ? QStringLiteral("bn") : QString()));
 }
 
 void ClrCanvas::paintEvent(QPaintEvent *)

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // The liturgical colour chip: one colour, or violet beside rose or black.
-// It is drawn from its style and colour alone; setting either repaints it.
+// It is drawn from its style and colour alone; setting either repaints it and
+// renames it.
 class ClrCanvas : public QWidget
 {
 public:
@@ -23,6 +24,8 @@ public:
     // The colour of the one-colour style; the two-colour styles ignore it.
     QRgb mColor() const { return m_color; }
     void setMColor(QRgb color);
+    // Names the chip for assistive technology in the interface language.
+    void updateName();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

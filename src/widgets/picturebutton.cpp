@@ -3,12 +3,44 @@
 #include "appearance.h"
 #include "pictures.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+class PictureButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureButtonAccessible(PictureButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    { }
+
+    QStringList actionNames() const override
+    {
+        return widget()->isEnabled() ? QStringList { pressAction() } : QStringList();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && widget()->isEnabled())
+            static_cast<PictureButton *>(widget())->press();
+    }
+};
+
+QAccessibleInterface *pictureButtonAccessible(const QString &, QObject *object)
+{
+    auto *button = qobject_cast<PictureButton *>(object);
+    return button ? new PictureButtonAccessible(button) : nullptr;
+}
+
+} // namespace
 
 PictureButton::PictureButton(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(pictureButtonAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(false);
@@ -42,6 +74,12 @@ void PictureButton::mouseMoveEvent(QMouseEvent *event)
         mPressed = inside;
         update();
     }
+}
+
+void PictureButton::press()
+{
+    mPressed = true;
+    emit mouseUp(width() / 2, height() / 2);
 }
 
 void PictureButton::mouseReleaseEvent(QMouseEvent *event)

@@ -5,6 +5,8 @@
 // A small picture that answers the mouse like a button. The owner handles the
 // release through mouseUp(); the widget only keeps its look: mEntered while the
 // pointer is over it, mPressed while a press lasts with the pointer inside.
+// Assistive technology sees a push button, named by its accessible name, whose
+// Press action is a click in its middle.
 class PictureButton : public QWidget
 {
     Q_OBJECT
@@ -14,6 +16,9 @@ public:
 
     bool mPressed = false;
     bool mEntered = false;
+
+    // A press and release in the middle of the picture.
+    void press();
 
 signals:
     void mouseUp(int x, int y);

@@ -10,7 +10,12 @@ void RadioSet::add(QRadioButton *button)
 {
     const int index = size();
     m_buttons.push_back(button);
-    connect(button, &QAbstractButton::clicked, this, [this, index] { emit action(index); });
+    // The check itself, not the click: keyboard and assistive technology check
+    // a button without clicking it.
+    connect(button, &QAbstractButton::toggled, this, [this, index](bool checked) {
+        if (checked)
+            emit action(index);
+    });
 }
 
 QRadioButton *RadioSet::at(int index) const

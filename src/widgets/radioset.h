@@ -5,7 +5,9 @@
 #include <vector>
 
 // A control set of radio buttons: one radio group on a canvas of its own,
-// told apart by index, sharing one handler that gets the member's index.
+// told apart by index, sharing one handler that gets the member's index. The
+// handler runs whenever the user checks a member, by mouse, keyboard or
+// assistive technology.
 class RadioSet : public QObject
 {
     Q_OBJECT

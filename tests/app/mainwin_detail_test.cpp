@@ -87,7 +87,7 @@ protected:
     void adventSundays()
     {
         win->PopupMenu1->setListIndex(0);
-        win->lectBtn[0]->setChecked(true);
+        setCheckedQuietly(win->lectBtn[0]);
         ListModel &list = win->massBox->list();
         list.setHeading("Sunday\tFirst reading\tPsalm\tSecond reading\tGospel");
         const QStringList gospels { "মথি*২৪:৩৭-৪৪", "মার্ক*১:১-৩", "প্রকাশ*২২:২০-২৫", "মথি*২৮:১৯-২০" };
@@ -203,7 +203,7 @@ TEST_F(MainWinDetailTest, NoRowBringsBackTheSeasonOrClearsTheFeastsChip)
     EXPECT_EQ(win->Label1->caption(), "kept");
     EXPECT_EQ(win->textFld->toPlainText(), QString());
 
-    win->lectBtn[2]->setChecked(true);
+    setCheckedQuietly(win->lectBtn[2]);
     win->massBox->setListIndex(-1);
     EXPECT_TRUE(win->CanvasClr->isHidden());
     EXPECT_TRUE(win->Label6->isHidden());
@@ -213,7 +213,7 @@ TEST_F(MainWinDetailTest, NoRowBringsBackTheSeasonOrClearsTheFeastsChip)
 TEST_F(MainWinDetailTest, LentSundaysInTheBrowseView)
 {
     win->PopupMenu1->setListIndex(2);
-    win->lectBtn[0]->setChecked(true);
+    setCheckedQuietly(win->lectBtn[0]);
     win->isViewSundayWeek = true;
     const QStringList titles { "Ash Wednesday", "1st Sunday of Lent", "2nd Sunday of Lent", "3rd Sunday of Lent",
         "4th Sunday of Lent", "5th Sunday of Lent", "Palm Sunday", "Holy Thursday (Morning)", "Holy Thursday (Evening)",

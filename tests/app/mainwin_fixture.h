@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -67,3 +69,11 @@ protected:
 private:
     QPalette m_savedPalette;
 };
+
+// Puts a radio button in the checked state as stored state only, without
+// running its set's handler.
+inline void setCheckedQuietly(QRadioButton *button)
+{
+    const QSignalBlocker quiet(button);
+    button->setChecked(true);
+}

@@ -1,6 +1,7 @@
 #include "calendar/yearanchors.h"
 #include "mainwin_fixture.h"
 #include "text/books.h"
+#include "text/localization.h"
 #include "text/module1texts.h"
 #include "widgets/clrcanvas.h"
 #include "widgets/label.h"
@@ -10,6 +11,7 @@
 #include "widgets/timer.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -234,6 +236,29 @@ TEST_F(MassPickersTest, ViewPickFromTheOfficePage)
     EXPECT_EQ(list().rowCount(), 182);
     EXPECT_TRUE(win->litYear[11]);
     EXPECT_FALSE(win->litYear[10]);
+}
+
+// The rubrics find Holy Thursday by its Italian title: Gloria, no Creed.
+TEST_F(MassPickersTest, ItalianHolyThursdayKeepsItsRubrics)
+{
+    Localization::overrideInterfaceLanguage(u"it"_s);
+    const auto restore = qScopeGuard([] { Localization::overrideInterfaceLanguage(QString()); });
+    win->setLitYear(4);
+    for (const QString title : { u"Giovedì Santo (mattina)"_s, u"Giovedì Santo (sera)"_s }) {
+        int row = -1;
+        for (int r = 0; r < list().rowCount(); ++r)
+            if (list().cell(r, 0) == title)
+                row = r;
+        ASSERT_GE(row, 0) << title.toStdString();
+        win->massBox->setListIndex(row - 1); // Palm Sunday or the morning Mass first
+        win->massBox->setListIndex(row);
+        EXPECT_FALSE(win->Label6->isHidden()) << title.toStdString();
+        EXPECT_TRUE(win->Label7->isHidden()) << title.toStdString();
+    }
+    // A Sunday of Lent: the Creed in the Gloria's place.
+    win->massBox->setListIndex(1);
+    EXPECT_TRUE(win->Label6->isHidden());
+    EXPECT_FALSE(win->Label7->isHidden());
 }
 
 TEST_F(MassPickersTest, LanguageSwitchRefillsThePickerWithoutTables)

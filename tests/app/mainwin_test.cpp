@@ -193,10 +193,10 @@ TEST_F(MainWinTest, PageSwitchKeepsNoticesAndParksTheOtherTitle)
     EXPECT_EQ(win->Label3bis->caption(), QStringLiteral("Saints && Martyrs"));
 
     // On the Mass page the Feasts and the Memorials lists name themselves.
-    win->lectBtn[2]->setChecked(true);
+    setCheckedQuietly(win->lectBtn[2]);
     choose(win->LectLitBtn, 0);
     EXPECT_EQ(win->Label3->caption(), Module1::kSaints(QString()));
-    win->lectBtn[3]->setChecked(true);
+    setCheckedQuietly(win->lectBtn[3]);
     choose(win->LectLitBtn, 0);
     EXPECT_EQ(win->Label3->caption(), Module1::kOptMemoriesTitle(QString()));
 }

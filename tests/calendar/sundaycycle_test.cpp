@@ -93,4 +93,10 @@ TEST_F(MovableMemorialDates, MayAndJuly)
     pBangla = true;
     EXPECT_EQ(returnImmaculateDate("???]", true), QString::fromUtf8("3.7.]৩ জুলাই"));
     EXPECT_EQ(returnXstPriestDate(QString(), true), QString::fromUtf8("১৭ জুন"));
+
+    computeYear(2000); // Immaculate Heart on 1 July
+    pBangla = false;
+    EXPECT_EQ(returnImmaculateDate("???]", false), "1.7.]1 July");
+    pItalian = true;
+    EXPECT_EQ(returnImmaculateDate("???]", false), "1.7.]1° Luglio");
 }

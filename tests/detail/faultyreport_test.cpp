@@ -170,6 +170,10 @@ TEST_F(FaultyReportTest, BanglaMessageWithTheInterfaceCancel)
     EXPECT_EQ(box->text(), MainWinTexts::kErrorMsg("bn"));
     EXPECT_EQ(box->informativeText(), MainWinTexts::kErrorExpl("bn"));
     EXPECT_NE(button(box, "email"), nullptr);
+    // The explanation names the button as it reads, in every language.
+    for (const QString lang : { QString(), QStringLiteral("it"), QStringLiteral("bn") })
+        EXPECT_TRUE(MainWinTexts::kErrorExpl(lang).contains(u'“' + FaultyReporter::emailCaption() + u'”'))
+            << lang.toStdString();
     EXPECT_NE(button(box, Module1::kCancel(QString())), nullptr);
 }
 

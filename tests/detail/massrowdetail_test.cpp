@@ -111,7 +111,7 @@ TEST_F(MassRowDetailTest, SundayAndWeekdayRubricsAndChip)
         { "Holy Thursday morning", 0, 2, 7, 10, u"Holy Thursday (Morning)", true, None, inPlace, White },
         { "Holy Thursday evening", 0, 2, 8, 10, u"Holy Thursday (Evening)", true, None, inPlace, White },
         { "Good Friday", 0, 2, 9, 10, u"Holy Friday", false, None, inPlace, Red },
-        { "Giovedì Santo", 0, 2, 8, 10, u"Giovedi Santo – Cena", true, None, inPlace, White },
+        { "Giovedì Santo", 0, 2, 8, 10, u"Giovedì Santo (sera)", true, None, inPlace, White },
         { "Bangla Good Friday", 0, 2, 9, 10, u"পুণ্য শুক্রবার", false, None, inPlace, Red },
         { "Laetare A, all cycles", 0, 2, 10, 22, u"4th Sunday of Lent A", false, C, inPlace, Rose },
         { "Fifth Sunday C, all cycles", 0, 2, 15, 22, u"5th Sunday of Lent C", false, C, inPlace, Violet },

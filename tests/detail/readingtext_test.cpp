@@ -88,13 +88,21 @@ TEST_F(ReadingTextTest, OfficeAlternativesEmptyOrFaulty)
     EXPECT_EQ(first.faultyRefs, QStringList { "মার্ক*১:৩-৪" });
 }
 
+// A lookup leaves nothing behind: the same row read twice gives the same texts.
 TEST_F(ReadingTextTest, SelectingTheSameRowAgainGivesTheSameTexts)
 {
+    // Matthew 24 ends at verse 51: the range fails, the verse after it is still read.
     const QStringList tags { "", "মথি*২৪:৪৪-৫৫, ৩৬", "দা*৩:৫৭-৮৮, ৫৬" };
-    const ReadingTexts once = ReadingText::forMassRow(store(), tags, 4, true);
-    const ReadingTexts again = ReadingText::forMassRow(store(), tags, 4, true);
-    EXPECT_EQ(once.columnTexts, again.columnTexts);
-    EXPECT_EQ(once.faultyRefs, again.faultyRefs);
+    QStringList daniel;
+    for (int v = 57; v <= 88; ++v)
+        daniel.append(line("দা,৩," + DetailBible::bengali(v), DetailBible::bengali(v)));
+    daniel.append(line("দা,৩,৫৬", "৫৬"));
+    const QStringList expected { "", line("মথি,২৪,৩৬", "৩৬"), daniel.join(u'\n'), "", "" };
+    for (int time = 1; time <= 2; ++time) {
+        const ReadingTexts texts = ReadingText::forMassRow(store(), tags, 4, true);
+        EXPECT_EQ(texts.columnTexts, expected) << time;
+        EXPECT_EQ(texts.faultyRefs, QStringList { tags.at(1) }) << time;
+    }
 }
 
 TEST(VespersHeadings, BanglaWhenTheBanglaInterfaceWasChosen)

@@ -1,6 +1,7 @@
 #include "core/module1options.h"
 #include "text/biblereference.h"
 #include "text/books.h"
+#include "text/module1texts.h"
 #include "text/script.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,30 @@ TEST(BibleRefParse, ReferencesInTheNotation)
         ASSERT_TRUE(parsed.has_value());
         EXPECT_EQ(parsed->book, c.book);
         EXPECT_EQ(parsed->groups, c.groups);
+    }
+}
+
+// Each one-chapter book is read with chapter 0 only; its neighbours need a chapter.
+TEST(BibleRefParse, OneChapterBooks)
+{
+    const QStringList tags = Module1::booksTag("bn").split(u'*');
+    const struct
+    {
+        int book;
+        bool oneChapter;
+    } cases[] = { { 37, true }, { 63, true }, { 69, true }, { 70, true }, { 71, true }, { 36, false }, { 38, false },
+        { 62, false }, { 64, false }, { 68, false }, { 72, false } };
+    for (const auto &c : cases) {
+        const QString tag = tags.value(c.book);
+        SCOPED_TRACE(tag.toStdString());
+        const auto withZero = BibleRef::parse(tag + "*০:৫-৮");
+        const auto withOne = BibleRef::parse(tag + "*১:৫-৮");
+        ASSERT_EQ(withZero.has_value(), c.oneChapter);
+        ASSERT_EQ(withOne.has_value(), !c.oneChapter);
+        const auto &parsed = c.oneChapter ? withZero : withOne;
+        EXPECT_EQ(parsed->book, c.book);
+        const int chapter = c.oneChapter ? 0 : 1;
+        EXPECT_EQ(parsed->groups, (QList<VerseGroup> { { chapter, { 5 }, chapter, { 8 } } }));
     }
 }
 

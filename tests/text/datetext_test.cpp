@@ -81,6 +81,11 @@ TEST_F(DateTextTest, ItalianNames)
     Localization::overrideInterfaceLanguage("it");
     EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 1, 5), QLocale(QLocale::Italian, QLocale::Italy)),
         "Dom, 5 gennaio 2025");
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 11, 1), QLocale(QLocale::Italian, QLocale::Italy)),
+        "Sab, 1° novembre 2025");
+    Localization::overrideInterfaceLanguage("");
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 11, 1), QLocale(QLocale::Italian, QLocale::Italy)),
+        "Sat, 1 November 2025");
 }
 
 TEST_F(DateTextTest, BanglaDates)

@@ -136,12 +136,14 @@ QString rankWord(const QString &title)
     return {};
 }
 
-// The leading day number, placeholder, or en dash and cycle letter of a feast title.
+// The leading day number ("1°" read as 1), placeholder, or en dash and cycle
+// letter of a feast title.
 QString dateAndCycle(const QString &title)
 {
-    static const QRegularExpression start(u"^(\\d+ |!!! - |\\+\\+\\+ - |\\?\\?\\? - )"_s);
+    static const QRegularExpression start(u"^(?:(\\d+)°? |(!!! - |\\+\\+\\+ - |\\?\\?\\? - ))"_s);
     static const QRegularExpression cycle(u"\u2013[ABC]"_s);
-    return start.match(title).captured(1) + u'|' + cycle.match(title).captured(0);
+    const QRegularExpressionMatch at = start.match(title);
+    return at.captured(1) + at.captured(2) + u'|' + cycle.match(title).captured(0);
 }
 
 } // namespace
@@ -178,7 +180,7 @@ TEST_F(MainWinLocalisationTest, ItalianAndBanglaValuesArePresent)
 
 TEST_F(MainWinLocalisationTest, BanglaUsesTheSingleCodePointLettersOfTheTables)
 {
-    // "য়", "ড়" and "ঢ়" are single code points, never a letter and a nukta.
+    // "য়", "ড়" and "ঢ়" are single code points, never a letter and a nukta.
     for (const Constant &constant : kCatalogue)
         EXPECT_FALSE(constant.getter(u"bn"_s).contains(QChar(0x09BC))) << constant.name;
     EXPECT_TRUE(MainWinTexts::kAuto(u"bn"_s).contains(QChar(0x09DF)));
@@ -192,12 +194,50 @@ TEST_F(MainWinLocalisationTest, InterfaceLanguageSelectsTheItalianTitles)
     EXPECT_EQ(MainWinTexts::kWeekDays(u""_s), u"Domenica\rLunedì\rMartedì\rMercoledì\rGiovedì\rVenerdì\rSabato");
 }
 
+TEST_F(MainWinLocalisationTest, ProofreadItalianAndBanglaValues)
+{
+    const struct
+    {
+        QString (*getter)(const QString &);
+        const char *lang;
+        const char *value;
+    } cases[] = {
+        { MainWinTexts::kAnyDay, "it", "Qualsiasi giorno (salmi a scelta)" },
+        { MainWinTexts::kErrorExpl, "it", "Se fai clic su “email”, potrò correggere i dati errati.\nGrazie." },
+        { MainWinTexts::kErrorExpl, "bn", "“email”-এ ক্লিক করলে আমি ভুল তথ্যগুলো সংশোধন করতে পারব।\nধন্যবাদ।" },
+        { MainWinTexts::kMovedTo23, "bn", "পর্বদিনটি ২৩ জুনে সরিয়ে নেওয়া হয়েছে।" },
+        { MainWinTexts::kReadingCant, "bn", "সঙ্গীত" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.getter(QString::fromLatin1(c.lang)).toStdString(), c.value);
+
+    const QStringList sundays = allLines(MainWinTexts::kSundayAll(u"it"_s));
+    for (const QString &line : { u"Giovedì Santo (mattina)"_s, u"Giovedì Santo (sera)"_s,
+             u"Santa Famiglia di Gesù, Maria e Giuseppe A, festa"_s })
+        EXPECT_TRUE(sundays.contains(line)) << line.toStdString();
+    for (auto getter : { MainWinTexts::kWeeksOptAll, MainWinTexts::kWeeksAllLit }) {
+        const QStringList lines = allLines(getter(u"it"_s));
+        EXPECT_TRUE(lines.contains(u"Santa Famiglia di Gesù, Maria e Giuseppe"_s));
+        EXPECT_TRUE(lines.contains(u"1° gennaio: Maria Santissima Madre di Dio"_s));
+    }
+    EXPECT_TRUE(allLines(MainWinTexts::kSolemnAll(u"it"_s)).contains(u"1° novembre - Tutti i Santi, solennità"_s));
+    EXPECT_TRUE(allLines(MainWinTexts::kSolemnAllLit(u"it"_s)).contains(u"1° novembre - Tutti i Santi"_s));
+    for (auto getter : { MainWinTexts::kSundayAll, MainWinTexts::kWeeksOptAll, MainWinTexts::kWeeksAllLit,
+             MainWinTexts::kSolemnAll, MainWinTexts::kSolemnAllLit }) {
+        const QString italian = getter(u"it"_s);
+        EXPECT_FALSE(italian.contains(u"Giovedi "_s));
+        EXPECT_FALSE(italian.contains(u"Sacra Famiglia"_s));
+        static const QRegularExpression firstOfMonth(u"(^|\n)1 "_s);
+        EXPECT_FALSE(italian.contains(firstOfMonth));
+    }
+}
+
 TEST_F(MainWinLocalisationTest, ItalianSundayTitlesKeepCycleLettersAndRanks)
 {
     for (const auto &[english, italian] : linePairs(MainWinTexts::kSundayAll)) {
         EXPECT_EQ(cycleLetter(italian).toStdString(), cycleLetter(english).toStdString()) << italian.toStdString();
         EXPECT_EQ(rankWord(italian).toStdString(), rankWord(english).toStdString()) << italian.toStdString();
-        EXPECT_EQ(TextUtil::contains(italian, u"Sacra Fam"_s), TextUtil::contains(english, u"Holy Fam"_s));
+        EXPECT_EQ(TextUtil::contains(italian, u"Santa Fam"_s), TextUtil::contains(english, u"Holy Fam"_s));
     }
 }
 
@@ -223,7 +263,7 @@ TEST_F(MainWinLocalisationTest, ItalianTitlesHoldTheWordsTheListsSearchFor)
                 << italian[i].toStdString();
             // The rubric labels of Holy Thursday and Good Friday.
             EXPECT_EQ(
-                TextUtil::contains(italian[i], u"Giovedi Santo"_s), TextUtil::contains(english[i], u"Holy Thursd"_s));
+                TextUtil::contains(italian[i], u"Giovedì Santo"_s), TextUtil::contains(english[i], u"Holy Thursd"_s));
             EXPECT_EQ(TextUtil::contains(italian[i], u"Venerdì S"_s), TextUtil::contains(english[i], u"Holy Fri"_s));
         }
     }

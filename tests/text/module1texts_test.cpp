@@ -298,6 +298,26 @@ TEST_F(Module1TextsTest, LanguageCodes)
     EXPECT_EQ(Module1::kLang(""), "bn");
 }
 
+TEST_F(Module1TextsTest, ProofreadBanglaValuesUseTheTablesWords)
+{
+    EXPECT_EQ(Module1::kTides("bn").split(u'*').value(1), QString::fromUtf8("জন্মোৎসব কাল"));
+    EXPECT_EQ(Module1::kVespertine("bn"), QString::fromUtf8("পূর্বসন্ধ্যার খ্রিষ্টযাগ"));
+    EXPECT_EQ(Module1::booksTitleForAbbr("bn").split(u'*').value(22), QString::fromUtf8("সামসঙ্গীত"));
+}
+
+// The Italian lines are the keys under which the settings file stores the
+// optional memorials kept; they are also the Italian titles shown, so these
+// stay as stored even where the Missal now writes "1°" or "Sant'".
+TEST_F(Module1TextsTest, StoredMemorialKeysKeepTheirText)
+{
+    const QStringList keys = memorialLines("it");
+    for (const char *key : { "11 aprile - San Stanislao, vescovo e martire, memoria",
+             "1 maggio - San Giuseppe lavoratore", "4 luglio - Santa Elisabetta di Portogallo",
+             "17 settembre - Santa Ildegarda di Bingen, vergine e dottore della Chiesa",
+             "16 ottobre - Santa Edvige, religiosa", "17 novembre - Santa Elisabetta d'Ungheria, religiosa, memoria" })
+        EXPECT_TRUE(keys.contains(QString::fromUtf8(key))) << key;
+}
+
 TEST_F(Module1TextsTest, MemorialKeysAreDistinctIgnoringCase)
 {
     const QStringList keys = memorialLines("it");

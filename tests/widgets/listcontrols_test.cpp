@@ -128,9 +128,17 @@ TEST(RadioSet, ChoosingRunsTheHandlerEachTimeAndLeavesOtherSetsAlone)
     EXPECT_EQ(a.chosen(), 0);
     EXPECT_EQ(b.chosen(), 1);
 
-    // A click of the user reaches the same handler.
+    // A click of the user reaches the same handler, and so does a check
+    // without a click (keyboard, assistive technology), once each.
     a[1]->click();
+    EXPECT_EQ(actions.count(), 4);
     EXPECT_EQ(actions.last().at(0).toInt(), 1);
+    a[2]->toggle();
+    EXPECT_EQ(actions.count(), 5);
+    EXPECT_EQ(actions.last().at(0).toInt(), 2);
+    a[2]->toggle(); // a radio button cannot be unchecked by itself
+    EXPECT_EQ(actions.count(), 5);
+    EXPECT_EQ(a.chosen(), 2);
     // Buttons keep "&" as the access key.
     EXPECT_EQ(a[0]->text(), QStringLiteral("&A0"));
 }
