@@ -1,10 +1,13 @@
-// Loading the full-size Bible text, next to merely reading the file's bytes.
+// Loading the full-size Bible text, next to merely reading the file's bytes,
+// in this process and in a fresh one as at a user's start.
 #include "bibletextwriter.h"
+#include "selfprocess.h"
 #include "syntheticbible.h"
 #include "text/bibletextfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -34,7 +37,7 @@ void BM_BibleTextLoad(benchmark::State &state)
             return;
         }
         pairs = result.pairs.size();
-        benchmark::DoNotOptimize(result.pairs.constData());
+        benchmark::DoNotOptimize(result.pairs.size());
     }
     state.counters["pairs"] = double(pairs);
 }
@@ -57,5 +60,26 @@ void BM_BibleTextReadBytesOnly(benchmark::State &state)
     state.counters["bytes"] = double(size);
 }
 BENCHMARK(BM_BibleTextReadBytesOnly)->Unit(benchmark::kMillisecond);
+
+// The load in a fresh process; rss_ratio: the resident memory it adds over the file's size.
+void BM_BibleTextLoadFreshProcess(benchmark::State &state)
+{
+    const QString dir = bibleDir().path();
+    const double fileBytes = double(QFileInfo(QDir(dir).filePath(BibleTextFile::fileName())).size());
+    double rssKb = 0;
+    for (auto _ : state) {
+        const SelfProcess::Outcome outcome = SelfProcess::run({ QStringLiteral("bible-load"), dir });
+        const QList<QByteArray> measures = outcome.output.trimmed().split(' ');
+        if (!outcome.ok || measures.size() < 2) {
+            state.SkipWithError("the child process did not load the Bible text");
+            return;
+        }
+        state.SetIterationTime(measures.at(0).toDouble() / 1000.0);
+        rssKb = measures.at(1).toDouble();
+    }
+    state.counters["file_MB"] = fileBytes / 1e6;
+    state.counters["rss_ratio"] = rssKb * 1024 / fileBytes;
+}
+BENCHMARK(BM_BibleTextLoadFreshProcess)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Selecting a Sunday row whose Gospel has 40 verses, with the full-size Bible
 // text loaded: looking up its verses, composing the pane and writing it.
+#include "benchapp.h"
 #include "bibletextwriter.h"
 #include "detail/readingpane.h"
 #include "detail/readingtext.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -24,9 +24,9 @@ const QString kGospel = QStringLiteral("মথি*২৬:১-২৫; ২৭:১-
 const QStringList kSundayRow { QString(), QStringLiteral("ইশা*২:১-৫"), QStringLiteral("সাম*২২:১-৯"),
     QStringLiteral("রো*১৩:১১-১৪"), kGospel };
 
-const QList<Pair> &loadedBible()
+const BibleText &loadedBible()
 {
-    static const QList<Pair> pairs = [] {
+    static const BibleText pairs = [] {
         QTemporaryDir dir;
         QFile file(QDir(dir.path()).filePath(BibleTextFile::fileName()));
         if (file.open(QIODevice::WriteOnly))
@@ -38,19 +38,6 @@ const QList<Pair> &loadedBible()
         return BibleTextFile::load(dir.path()).pairs;
     }();
     return pairs;
-}
-
-void ensureGuiApplication()
-{
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = { name, nullptr };
-    static QGuiApplication *application = new QGuiApplication(argc, argv);
-    Q_UNUSED(application);
 }
 
 void BM_GospelLookup(benchmark::State &state)
@@ -69,7 +56,7 @@ BENCHMARK(BM_GospelLookup)->Unit(benchmark::kMicrosecond);
 
 void BM_SundayRowReadingPane(benchmark::State &state)
 {
-    ensureGuiApplication();
+    ensureApplication();
     const BibleStore store { loadedBible(), Module1::serialBooks };
     ReadingPaneInput input;
     input.headerRow = QStringLiteral("Day\tFirst reading\tPsalm\tSecond reading\tGospel");

@@ -6,16 +6,28 @@ ListModel::ListModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
 
+ListModel::Batch::Batch(ListModel &list)
+    : m_list(list)
+{
+    if (m_list.m_batchDepth++ == 0)
+        m_list.beginResetModel();
+}
+
+ListModel::Batch::~Batch()
+{
+    if (--m_list.m_batchDepth == 0)
+        m_list.endResetModel();
+}
+
 void ListModel::setColumnCount(int count)
 {
     count = std::max(1, count);
     if (count == m_columns)
         return;
-    beginResetModel();
+    const Batch batch(*this);
     m_columns = count;
     for (Row &row : m_rows)
         row.cells.resize(std::max(m_columns, KeptColumns));
-    endResetModel();
 }
 
 int ListModel::columnCount(const QModelIndex &parent) const
@@ -31,7 +43,8 @@ int ListModel::rowCount(const QModelIndex &parent) const
 void ListModel::setColumnWidths(const QString &widths)
 {
     m_widths = widths;
-    emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+    if (m_batchDepth == 0)
+        emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
 }
 
 std::vector<double> ListModel::columnPercents() const
@@ -58,27 +71,29 @@ std::vector<double> ListModel::columnPercents() const
 void ListModel::setHeading(const QString &tabJoined)
 {
     m_heading = tabJoined.split(u'\t');
-    emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+    if (m_batchDepth == 0)
+        emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
 }
 
 void ListModel::addRow(const QStringList &cells)
 {
     const int at = rowCount();
-    beginInsertRows({}, at, at);
+    if (m_batchDepth == 0)
+        beginInsertRows({}, at, at);
     Row row;
     row.cells.resize(std::max(m_columns, KeptColumns));
     for (int i = 0; i < m_columns && i < cells.size(); ++i)
         row.cells[i].text = cells.at(i);
     m_rows.push_back(std::move(row));
-    endInsertRows();
+    if (m_batchDepth == 0)
+        endInsertRows();
 }
 
 void ListModel::removeAllRows()
 {
-    beginResetModel();
+    const Batch batch(*this);
     m_rows.clear();
     m_listIndex = -1;
-    endResetModel();
 }
 
 const ListModel::Cell *ListModel::cellAt(int row, int column) const
@@ -103,7 +118,7 @@ void ListModel::setCell(int row, int column, const QString &text)
 {
     if (Cell *c = cellAt(row, column)) {
         c->text = text;
-        if (column < m_columns)
+        if (column < m_columns && m_batchDepth == 0)
             emit dataChanged(index(row, column), index(row, column));
     }
 }

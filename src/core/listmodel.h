@@ -36,6 +36,20 @@ public:
     void addRow(const QStringList &cells);
     void removeAllRows();
 
+    // Every change made while a Batch lives reaches views as one reset when
+    // the outermost Batch ends, so that a view measures each row once.
+    class Batch
+    {
+    public:
+        explicit Batch(ListModel &list);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        ListModel &m_list;
+    };
+
     // Every row keeps at least this many cells; those beyond the shown
     // columns hold per-row data that is never displayed.
     static constexpr int KeptColumns = 8;
@@ -76,4 +90,5 @@ private:
     bool m_hasHeading = false;
     std::vector<Row> m_rows;
     int m_listIndex = -1;
+    int m_batchDepth = 0;
 };

@@ -24,14 +24,13 @@ QString bookOfKey(const QString &key)
     return key.section(u',', 0, 0);
 }
 
-QString verseLine(const Pair &pair, const ReadingKeys &reference, bool bangla)
+QString verseLine(const QString &key, QString text, const ReadingKeys &reference, bool bangla)
 {
     // Each verse is one line of the pane, whatever line ends its text holds.
-    QString text = pair.right;
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
-    return QStringLiteral("[[") + VerseKeys::label(pair.left, bangla, reference.latinBook) + QStringLiteral("]] ")
+    return QStringLiteral("[[") + VerseKeys::label(key, bangla, reference.latinBook) + QStringLiteral("]] ")
         + text;
 }
 
@@ -39,20 +38,20 @@ QString verseLine(const Pair &pair, const ReadingKeys &reference, bool bangla)
 bool gatherGroup(const BibleStore &store, qsizetype start, const ReadingKeys &reference, qsizetype group, bool bangla,
     QStringList &columnLines)
 {
-    const QList<Pair> &pairs = store.pairs;
+    const BibleText &pairs = store.pairs;
     const QString &first = reference.startKeys.at(group);
     const QString &last = reference.endKeys.at(group);
     qsizetype i = start;
-    while (i < pairs.size() && !VerseKeys::matches(pairs.at(i).left, first))
+    while (i < pairs.size() && !VerseKeys::matches(pairs.key(i), first))
         ++i;
     if (i == pairs.size())
         return false;
     for (; i < pairs.size(); ++i) {
-        const Pair &pair = pairs.at(i);
-        columnLines.append(verseLine(pair, reference, bangla));
-        if (bookOfKey(pair.left) != reference.book)
+        const QString key = pairs.key(i);
+        columnLines.append(verseLine(key, pairs.text(i), reference, bangla));
+        if (bookOfKey(key) != reference.book)
             return false;
-        if (VerseKeys::matches(pair.left, last))
+        if (VerseKeys::matches(key, last))
             return true;
     }
     return false; // ran past the end of the text

@@ -12,7 +12,7 @@
 // order and the position of each book's first pair as decimal text.
 struct BibleStore
 {
-    const QList<Pair> &pairs;
+    const BibleText &pairs;
     const QHash<QString, QString> &bookStarts;
 };
 

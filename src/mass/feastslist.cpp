@@ -92,6 +92,7 @@ WeekdayReadings weekdayReadings(WeekdayLookup &lookup, const ListModel &extra, c
 
 QString buildFeastsList(ListModel &list, ListModel &extra, const BuildContext &ctx)
 {
+    const ListModel::Batch batch(list);
     MassDays::ensureAnchors(ctx.now);
     list.setColumnCount(5);
     list.setColumnWidths(ctx.bangla ? u"32%, 22%"_s : u"35%, 19%,17%"_s);

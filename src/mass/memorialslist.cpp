@@ -32,6 +32,7 @@ bool impeded(const QDate &date, int hour)
 
 void buildMemorialsList(ListModel &list, const BuildContext &ctx)
 {
+    const ListModel::Batch batch(list);
     MassDays::ensureAnchors(ctx.now);
     list.setColumnCount(4);
     list.setColumnWidths(u"35%, 22%,22%"_s);

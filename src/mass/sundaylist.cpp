@@ -58,6 +58,7 @@ QString withoutLetter(const QString &title, const QString &letter)
 QString buildSundayList(
     ListModel &list, int season, const QString &table, const BuildContext &ctx, QStringList &webTitles)
 {
+    const ListModel::Batch batch(list);
     list.setColumnWidths(u"20%"_s);
     const QString letter = listLetter(season, ctx.now.date());
     const Cycle current { u" "_s + letter, cycleMark(letter) };

@@ -63,6 +63,7 @@ void setWeekTags(ListModel &list, int season)
 
 void buildWeekdayList(ListModel &list, int season, const QString &table, const BuildContext &ctx, bool oddYearChosen)
 {
+    const ListModel::Batch batch(list);
     const QString lang = languageCode(ctx.bangla);
     QString first = Module1::kReadingDay(lang);
     if (season == OrdinaryTime) {
@@ -103,6 +104,7 @@ void selectDate(ListModel &list, int season, const QDateTime &d)
 
 void fillWeekdayListForDate(ListModel &list, const QDateTime &d, bool bangla)
 {
+    const ListModel::Batch batch(list);
     list.removeAllRows();
     if (!d.isValid())
         return;

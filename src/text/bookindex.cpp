@@ -90,11 +90,11 @@ void fillSerialBooks()
     serialBooks = books;
 }
 
-int findNTstart(const QList<Pair> &pairs)
+int findNTstart(const BibleText &pairs)
 {
-    static const QString matthewOne = QStringLiteral("মথি,১");
+    static const QByteArray matthewOne = QStringLiteral("মথি,১").toUtf8();
     for (qsizetype i = 0; i < pairs.size(); ++i) {
-        if (pairs.at(i).left.startsWith(matthewOne))
+        if (pairs.keyBytes(i).startsWith(matthewOne))
             return int(i);
     }
     return int(pairs.size());

@@ -22,6 +22,6 @@ QString bookIndexTable();
 void fillSerialBooks();
 
 // The position of the first pair whose key starts with Matthew 1.
-int findNTstart(const QList<Pair> &pairs);
+int findNTstart(const BibleText &pairs);
 
 } // namespace Module1

@@ -2,7 +2,6 @@
 
 #include "bibletextfile.h"
 
-#include <QList>
 #include <QString>
 
 // The Bible-text store of the main window and its load. MainWin inherits it.
@@ -10,7 +9,7 @@ class MainWinBible
 {
 public:
     // One pair per verse, in file order; empty until a load succeeds.
-    QList<Pair> arrayPair;
+    BibleText arrayPair;
     // A load has completed; it stays set for the run.
     bool bibleInited = false;
     // The user has the Bible text on, but it could not be loaded: it is off

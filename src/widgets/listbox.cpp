@@ -5,7 +5,6 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QScrollBar>
 
 ListBox::ListBox(QWidget *parent)
     : QTableView(parent)
@@ -21,21 +20,29 @@ ListBox::ListBox(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     verticalHeader()->hide();
+    // Heights are set here, row by row, never by the header on its own.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setVisible(m_model.hasHeading());
-    setDefaultRowHeight(-1);
 
     connect(&m_model, &QAbstractItemModel::headerDataChanged, this, [this] {
         horizontalHeader()->setVisible(m_model.hasHeading());
         applyColumnWidths();
     });
-    connect(&m_model, &QAbstractItemModel::modelReset, this, &ListBox::applyColumnWidths);
-    connect(&m_model, &QAbstractItemModel::rowsInserted, this, [this] {
-        if (m_rowHeight < 0)
-            resizeRowsToContents();
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
+        horizontalHeader()->setVisible(m_model.hasHeading());
+        applyColumnWidths();
+        measureAllRows();
     });
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &, int first, int last) { measureRows(first, last); });
+    connect(&m_model, &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+            if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                measureRows(topLeft.row(), bottomRight.row());
+        });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::userSelected);
 }
 
@@ -70,35 +77,65 @@ void ListBox::userSelected()
 
 void ListBox::setDefaultRowHeight(int pixels)
 {
+    if (pixels == m_rowHeight)
+        return;
     m_rowHeight = pixels;
-    if (pixels > 0) {
-        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        verticalHeader()->setDefaultSectionSize(pixels);
-        for (int r = 0; r < m_model.rowCount(); ++r)
-            setRowHeight(r, pixels);
-    } else {
-        verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-        resizeRowsToContents();
-    }
+    measureAllRows();
 }
 
-void ListBox::resizeEvent(QResizeEvent *event)
+void ListBox::measureRows(int first, int last)
 {
-    QTableView::resizeEvent(event);
-    applyColumnWidths();
+    // A hidden list has no final column widths yet; measure once shown.
+    if (!isVisible()) {
+        m_rowsStale = true;
+        return;
+    }
+    for (int r = std::max(0, first); r <= last && r < m_model.rowCount(); ++r)
+        setRowHeight(r, std::max(sizeHintForRow(r), m_rowHeight));
+}
+
+void ListBox::measureAllRows()
+{
+    measureRows(0, m_model.rowCount() - 1);
+}
+
+bool ListBox::viewportEvent(QEvent *event)
+{
+    // The viewport narrows when the scroll bar appears: the columns follow.
+    if (event->type() == QEvent::Resize)
+        applyColumnWidths();
+    return QTableView::viewportEvent(event);
 }
 
 void ListBox::applyColumnWidths()
 {
     const std::vector<double> percents = m_model.columnPercents();
     const int total = viewport()->width();
-    for (int c = 0; c < static_cast<int>(percents.size()); ++c)
-        setColumnWidth(c, TextUtil::toInt(total * percents[c] / 100.0));
+    bool changed = false;
+    for (int c = 0; c < static_cast<int>(percents.size()); ++c) {
+        const int width = TextUtil::toInt(total * percents[c] / 100.0);
+        if (columnWidth(c) != width) {
+            setColumnWidth(c, width);
+            changed = true;
+        }
+    }
+    // Wrapped text needs other heights in other widths.
+    if (changed)
+        measureAllRows();
 }
 
 void ListBox::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange && m_rowHeight < 0)
-        resizeRowsToContents();
+    if (event->type() == QEvent::FontChange)
+        measureAllRows();
+}
+
+void ListBox::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    if (m_rowsStale) {
+        m_rowsStale = false;
+        measureAllRows();
+    }
 }

@@ -5,8 +5,10 @@
 #include <QTableView>
 
 // Shows a ListModel: percent column widths, the heading row, one selectable
-// row. Every change of the selected row, by the user or by setListIndex,
-// reaches the list's handler through changed().
+// row. Cells wrap their text and each row is as tall as its cells need; a
+// row is measured again only when it, the column widths or the font change.
+// Every change of the selected row, by the user or by setListIndex, reaches
+// the list's handler through changed().
 class ListBox : public QTableView
 {
     Q_OBJECT
@@ -22,7 +24,7 @@ public:
     // already selected.
     void setListIndex(int row);
 
-    // -1: the automatic row height.
+    // The least height of a row; -1: as tall as its text needs, nothing less.
     void setDefaultRowHeight(int pixels);
     int defaultRowHeight() const { return m_rowHeight; }
 
@@ -30,17 +32,22 @@ signals:
     void changed();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void applyColumnWidths();
+    void measureRows(int first, int last);
+    void measureAllRows();
     void showSelection();
     void userSelected();
 
     ListModel m_model;
     bool m_syncing = false;
     int m_rowHeight = -1;
+    // Rows changed while hidden; measured when the list is shown.
+    bool m_rowsStale = false;
 };
 
 // Sets the list's row from code; its handler runs even when the row is unchanged.

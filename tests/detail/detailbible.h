@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bibletextwriter.h"
 #include "text/bibletextfile.h"
 
 #include <QHash>
@@ -29,9 +30,10 @@ public:
         verses(QStringLiteral("ফিলে,০"), 1, 25);
         verses(QStringLiteral("হিব্রু,১"), 1, 3);
         verses(QStringLiteral("প্রকাশ,২২"), 1, 21);
+        pairs = BibleTextWriter::store(m_written);
     }
 
-    QList<Pair> pairs;
+    BibleText pairs;
     QHash<QString, QString> bookStarts;
 
     static QString bengali(int n)
@@ -45,12 +47,14 @@ public:
     static QString textOf(const QString &key) { return QStringLiteral("পাঠ ") + key; }
 
 private:
+    QList<Pair> m_written;
+
     void verse(const QString &key)
     {
         const QString book = key.section(u',', 0, 0);
         if (!bookStarts.contains(book))
-            bookStarts.insert(book, QString::number(pairs.size()));
-        pairs.append({ key, textOf(key) });
+            bookStarts.insert(book, QString::number(m_written.size()));
+        m_written.append({ key, textOf(key) });
     }
 
     void verses(const QString &chapter, int first, int last)

@@ -1,3 +1,4 @@
+#include "bibletextwriter.h"
 #include "detail/verselookup.h"
 #include "detailbible.h"
 #include "text/books.h"
@@ -145,7 +146,7 @@ TEST_F(VerseLookupTest, MissingFirstVerseIsFaulty)
 
 TEST_F(VerseLookupTest, NoTextFindsAndReportsNothing)
 {
-    const QList<Pair> none;
+    const BibleText none;
     const QHash<QString, QString> noIndex;
     QStringList lines;
     QStringList faulty;
@@ -173,7 +174,7 @@ TEST_F(VerseLookupTest, ABookPositionBeyondTheTextIsFaulty)
 
 TEST_F(VerseLookupTest, EveryVerseIsOneLine)
 {
-    QList<Pair> pairs { { "মথি,১,১", "প্রথম\r\nদ্বিতীয়\nতৃতীয়\rশেষ" } };
+    const BibleText pairs = BibleTextWriter::store({ { "মথি,১,১", "প্রথম\r\nদ্বিতীয়\nতৃতীয়\rশেষ" } });
     const QHash<QString, QString> index { { "মথি", "0" } };
     QStringList lines;
     QStringList faulty;

@@ -1,5 +1,6 @@
 // Feeds arbitrary text as the tag of a list cell through the tolerant reading
 // of references and the verse lookup, against a small Bible text.
+#include "bibletextwriter.h"
 #include "detail/readingkeys.h"
 #include "detail/verselookup.h"
 #include "text/books.h"
@@ -16,15 +17,15 @@ void check(bool condition)
         std::abort();
 }
 
-const QList<Pair> &bible()
+const BibleText &bible()
 {
-    static const QList<Pair> pairs {
+    static const BibleText pairs = BibleTextWriter::store({
         { QStringLiteral("মথি,২৪,৩৬"), QStringLiteral("ক") },
         { QStringLiteral("মথি,২৪,৩৭-৩৮"), QStringLiteral("খ") },
         { QStringLiteral("মথি,২৪,৩৯"), QStringLiteral("গ 0:") },
         { QStringLiteral("মার্ক,১,১"), QStringLiteral("ঘ") },
         { QStringLiteral("প্রকাশ,২২,২১"), QStringLiteral("ঙ") },
-    };
+    });
     return pairs;
 }
 

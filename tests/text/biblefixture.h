@@ -2,6 +2,17 @@
 
 #include "text/bibletextfile.h"
 
+#include <QList>
+
+// Every verse of a store, decoded, for comparing with the pairs written.
+inline QList<Pair> pairsOf(const BibleText &text)
+{
+    QList<Pair> pairs;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        pairs.append(text.at(i));
+    return pairs;
+}
+
 // A small Bible text: a few books in canonical order, a combined verse,
 // Matthew's last verse followed by Mark's first (a range that runs on meets
 // the next book), and the end of Revelation. The verse texts are made up.

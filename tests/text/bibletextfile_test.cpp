@@ -37,7 +37,7 @@ TEST(BibleTextFileParse, ReadsEveryRecordInFileOrder)
     const QList<Pair> pairs = smallBibleText();
     const BibleTextFile::Result result = BibleTextFile::parse(BibleTextWriter::write(pairs));
     ASSERT_TRUE(result.ok()) << result.message.toStdString();
-    EXPECT_EQ(result.pairs, pairs);
+    EXPECT_EQ(pairsOf(result.pairs), pairs);
     EXPECT_TRUE(result.message.isEmpty());
 }
 
@@ -52,21 +52,18 @@ TEST(BibleTextFileParse, IntegersAreLittleEndian)
         17);
     const BibleTextFile::Result result = BibleTextFile::parse(bytes);
     ASSERT_TRUE(result.ok()) << result.message.toStdString();
-    EXPECT_EQ(result.pairs, (QList<Pair> { { "ab", "xyz" } }));
+    EXPECT_EQ(pairsOf(result.pairs), (QList<Pair> { { "ab", "xyz" } }));
 }
 
 TEST(BibleTextFileParse, SmallCountsAndEmptyFields)
 {
-    EXPECT_TRUE(BibleTextFile::parse(records(-1, {})).ok());
-    EXPECT_TRUE(BibleTextFile::parse(records(-1, {})).pairs.isEmpty());
-
     const BibleTextFile::Result three = BibleTextFile::parse(records(2, { "k0", "t0", "k1", "t1", "k2", "t2" }));
     ASSERT_TRUE(three.ok());
-    EXPECT_EQ(three.pairs, (QList<Pair> { { "k0", "t0" }, { "k1", "t1" }, { "k2", "t2" } }));
+    EXPECT_EQ(pairsOf(three.pairs), (QList<Pair> { { "k0", "t0" }, { "k1", "t1" }, { "k2", "t2" } }));
 
     const BibleTextFile::Result empty = BibleTextFile::parse(records(0, { "", "" }));
     ASSERT_TRUE(empty.ok());
-    EXPECT_EQ(empty.pairs, (QList<Pair> { { "", "" } }));
+    EXPECT_EQ(pairsOf(empty.pairs), (QList<Pair> { { "", "" } }));
 }
 
 TEST(BibleTextFileParse, KeepsCodePointsAsStored)
@@ -90,7 +87,7 @@ TEST(BibleTextFileParse, EveryTruncationIsDamage)
     const QByteArray whole = BibleTextWriter::write(smallBibleText());
     for (qsizetype size = 0; size < whole.size(); ++size) {
         SCOPED_TRACE(size);
-        expectDamaged(BibleTextFile::parse(QByteArrayView(whole).first(size)));
+        expectDamaged(BibleTextFile::parse(whole.first(size)));
     }
 }
 
@@ -116,6 +113,7 @@ TEST(BibleTextFileParse, LyingCountsAndLengthsAreDamage)
         const char *name;
         QByteArray bytes;
     } cases[] = {
+        { "no records at all", records(-1, {}) },
         { "count below -1", records(-2, {}) },
         { "most negative count", records(min, {}) },
         { "count larger than the file", records(1000, { "k", "t" }) },
@@ -136,6 +134,26 @@ TEST(BibleTextFileParse, LyingCountsAndLengthsAreDamage)
     }
 }
 
+// A record count far beyond any Bible is refused before any record is read,
+// also when the file is large enough to hold that many empty records.
+TEST(BibleTextFileParse, RecordCountsBeyondAnyBibleAreRefused)
+{
+    const auto emptyRecords = [](qint64 count) {
+        QByteArray out;
+        BibleTextWriter::appendInt32(out, qint32(count - 1));
+        out.append(QByteArray(count * 8, '\0'));
+        return out;
+    };
+    const BibleTextFile::Result most = BibleTextFile::parse(emptyRecords(BibleTextFile::kMaxRecords));
+    ASSERT_TRUE(most.ok()) << most.message.toStdString();
+    EXPECT_EQ(most.pairs.size(), BibleTextFile::kMaxRecords);
+
+    expectDamaged(BibleTextFile::parse(emptyRecords(BibleTextFile::kMaxRecords + 1)));
+    const BibleTextFile::Result millions = BibleTextFile::parse(emptyRecords(2'000'000));
+    expectDamaged(millions);
+    EXPECT_TRUE(millions.message.contains(u"more than any Bible")) << millions.message.toStdString();
+}
+
 class BibleTextFileLoad : public ::testing::Test
 {
 protected:
@@ -153,7 +171,7 @@ TEST_F(BibleTextFileLoad, ReadsTheFileInTheDataFolder)
 
     const BibleTextFile::Result result = BibleTextFile::load(dir.path());
     ASSERT_TRUE(result.ok()) << result.message.toStdString();
-    EXPECT_EQ(result.pairs, smallBibleText());
+    EXPECT_EQ(pairsOf(result.pairs), smallBibleText());
 }
 
 TEST_F(BibleTextFileLoad, MissingFileNamesWhereItIsLookedFor)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -70,7 +71,7 @@ TEST_F(MainWinBibleTest, LoadFillsTheStoreAndTheIndex)
     EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
     EXPECT_TRUE(win.bibleInited);
     EXPECT_TRUE(Module1::pBanglaTxt);
-    EXPECT_EQ(win.arrayPair, smallBibleText());
+    EXPECT_EQ(pairsOf(win.arrayPair), smallBibleText());
     EXPECT_EQ(Module1::NTstart, 4); // মথি,১,১
     EXPECT_EQ(Module1::mIndic.size(), 35);
     EXPECT_EQ(Module1::mLatin.size(), 35);
@@ -111,14 +112,16 @@ TEST_F(MainWinBibleTest, TextWithoutMatthewGivesTheNumberOfPairs)
 
 TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
 {
-    // Missing, then damaged: each reported, nothing half-loaded.
-    for (bool damaged : { false, true }) {
-        SCOPED_TRACE(damaged);
+    // Missing, damaged, without a verse: each reported, nothing half-loaded.
+    const std::optional<QByteArray> files[]
+        = { std::nullopt, BibleTextWriter::write(smallBibleText()).chopped(1), BibleTextWriter::write({}) };
+    for (const std::optional<QByteArray> &file : files) {
+        SCOPED_TRACE(file ? file->size() : -1);
         Module1::pBanglaTxt = true;
-        win.arrayPair = { { "earlier", "pair" } };
+        win.arrayPair = BibleTextWriter::store({ { "earlier", "pair" } });
         Module1::serialBooks = { { "earlier", "0" } };
-        if (damaged)
-            writeBibleFile(dir.path(), BibleTextWriter::write(smallBibleText()).chopped(1));
+        if (file)
+            writeBibleFile(dir.path(), *file);
 
         const QString message = win.initWin(dir.path());
         const QString path = QDir::toNativeSeparators(dir.filePath(BibleTextFile::fileName()));
@@ -127,7 +130,7 @@ TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
         EXPECT_FALSE(win.bibleInited);
         EXPECT_FALSE(Module1::pBanglaTxt);
         EXPECT_TRUE(win.bibleTextHeldBack);
-        EXPECT_EQ(win.arrayPair, (QList<Pair> { { "earlier", "pair" } }));
+        EXPECT_EQ(pairsOf(win.arrayPair), (QList<Pair> { { "earlier", "pair" } }));
         EXPECT_EQ(Module1::serialBooks.keys(), QStringList { "earlier" });
     }
 }

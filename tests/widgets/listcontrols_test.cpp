@@ -6,6 +6,7 @@
 #include "widgets/radioset.h"
 
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -150,4 +151,61 @@ TEST(Label, ShowsTheLiteralAmpersandAndKeepsItsCaption)
     EXPECT_EQ(label.text(), QStringLiteral("Feasts & Solemnities"));
     EXPECT_EQ(label.caption(), QStringLiteral("Feasts && Solemnities"));
     EXPECT_EQ(Caption::literal(QStringLiteral("A && B && C")), QStringLiteral("A & B & C"));
+}
+
+namespace {
+
+// Counts the cells the list measures.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+} // namespace
+
+// A batch is measured once, row by row; then only a changed row is measured
+// again, and selecting measures nothing. Rows are as tall as their wrapped text.
+TEST(ListBox, MeasuresEachChangedRowOnceAndWrapsItsText)
+{
+    ensureApplication();
+    ListBox box;
+    auto *delegate = new CountingDelegate(&box);
+    box.setItemDelegate(delegate);
+    box.list().setColumnCount(2);
+    box.list().setColumnWidths(QStringLiteral("50%, 50%"));
+    box.resize(300, 200);
+    box.show();
+    QApplication::processEvents();
+
+    const QString longText = QStringLiteral("words enough to need more than one line in half of the list");
+    {
+        const ListModel::Batch batch(box.list());
+        for (int i = 0; i < 200; ++i) {
+            box.list().addRow({ QString::number(i) });
+            box.list().setCell(i, 1, i == 7 ? longText : QStringLiteral("x"));
+        }
+    }
+    EXPECT_EQ(delegate->measured, 200 * 2);
+    EXPECT_GT(box.rowHeight(7), box.rowHeight(6));
+
+    delegate->measured = 0;
+    selectRow(&box, 150);
+    selectRow(&box, 3);
+    EXPECT_EQ(delegate->measured, 0);
+
+    box.list().setCell(6, 1, longText);
+    EXPECT_EQ(delegate->measured, 2);
+    EXPECT_EQ(box.rowHeight(6), box.rowHeight(7));
+
+    // A least height keeps short rows at it and lets long ones grow.
+    box.setDefaultRowHeight(40);
+    EXPECT_EQ(box.rowHeight(0), 40);
+    EXPECT_GE(box.rowHeight(7), 40);
 }

@@ -29,4 +29,9 @@ QByteArray write(const QList<Pair> &pairs)
     return out;
 }
 
+BibleText store(const QList<Pair> &pairs)
+{
+    return BibleTextFile::parse(write(pairs)).pairs;
+}
+
 } // namespace BibleTextWriter

@@ -1,0 +1,155 @@
+// The roles this benchmark program plays as a fresh child process. Each
+// writes its measures to its standard output as numbers separated by spaces.
+#include "app/app.h"
+#include "app/mainwin.h"
+#include "calendar/clock.h"
+#include "core/mainwinprefs.h"
+#include "core/module1options.h"
+#include "core/userfolders.h"
+#include "selfprocess.h"
+#include "text/bibletextfile.h"
+#include "widgets/listbox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double msSince(Steady::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+}
+
+// Resident memory in kB.
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Marks the first paint of a widget that shows what it waits for.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(std::function<bool()> ready)
+        : m_ready(std::move(ready))
+    { }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The paint itself runs after the filter, within the same round of events.
+        if (event->type() == QEvent::Paint && m_ready())
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> m_ready;
+};
+
+void waitFor(const PaintWatch &watch)
+{
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+const QSize kWindowSize(MainWin::designWidth, MainWin::designHeight);
+
+// The comparison: a bare table window of the program's size with the longest
+// list's number of rows, shown until its first paint.
+int bare(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const auto start = Steady::now();
+    QTableWidget table(241, 5);
+    for (int r = 0; r < 241; ++r)
+        for (int c = 0; c < 5; ++c)
+            table.setItem(r, c, new QTableWidgetItem(QStringLiteral("Row %1 cell %2").arg(r).arg(c)));
+    table.resize(kWindowSize);
+    PaintWatch watch([] { return true; });
+    table.viewport()->installEventFilter(&watch);
+    table.show();
+    waitFor(watch);
+    std::printf("%f\n", msSince(start));
+    return 0;
+}
+
+// The main window opened at a fixed moment, with or without the Bible text,
+// until its Mass list is filled and painted.
+int startup(int argc, char **argv, const QDateTime &moment, bool bible)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    UserFolders::overrideConfigRoot(config.path());
+    FixedClock clock(moment);
+    Clock::install(&clock);
+    App program(runtime.path());
+    if (!program.Event_Open())
+        return 1;
+    // The settings of a user who turned the Bible text on or left it off.
+    Module1::pBanglaTxt = bible;
+    if (!MainWinPrefs::writePrefs({ QRect(QPoint(40, 40), kWindowSize) }).ok())
+        return 1;
+
+    const auto start = Steady::now();
+    MainWin window;
+    PaintWatch watch([&window] { return window.massBox->list().rowCount() > 0; });
+    window.massBox->viewport()->installEventFilter(&watch);
+    window.Event_Open();
+    window.show();
+    waitFor(watch);
+    const double ms = msSince(start);
+    if (bible && window.arrayPair.isEmpty())
+        return 1;
+    std::printf("%f %d\n", ms, window.massBox->list().rowCount());
+    Clock::install(nullptr);
+    return 0;
+}
+
+// Loading the Bible text, and what it adds to the resident memory.
+int bibleLoad(const QString &dir)
+{
+    const long before = residentKb();
+    const auto start = Steady::now();
+    const BibleTextFile::Result result = BibleTextFile::load(dir);
+    const double ms = msSince(start);
+    if (!result.ok())
+        return 1;
+    std::printf("%f %ld %lld\n", ms, residentKb() - before, qlonglong(result.pairs.size()));
+    return 0;
+}
+
+} // namespace
+
+int SelfProcess::runChildRole(int argc, char **argv)
+{
+    if (argc < 3 || std::strcmp(argv[1], "--child") != 0)
+        return -1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray role = argv[2];
+    int qtArgc = 1;
+    if (role == "bare")
+        return bare(qtArgc, argv);
+    if (role == "startup" && argc >= 5)
+        return startup(qtArgc, argv, QDateTime::fromString(QString::fromUtf8(argv[3]), Qt::ISODate),
+            std::strcmp(argv[4], "1") == 0);
+    if (role == "bible-load" && argc >= 4)
+        return bibleLoad(QString::fromUtf8(argv[3]));
+    return 2;
+}
