@@ -7,6 +7,9 @@
   is merged into it, a group that only touches it is kept apart ("6.7.10" gives "৬, ৭, ১০");
 - a range into a later chapter is split at the chapter's end ("৫১:১৭-২৩; ৫২:১-২"), so
   the Office tables name each chapter's verses (CHAPTER_ENDS gives the last verses);
+- a verse past its chapter's end is refused: the source numbers that chapter otherwise
+  (the Vulgate's verses) or lost the end of a range into the next chapter ("Dt 24, 1-25"
+  for 24, 1-25, 4), and the table must give the verses by hand;
 - two books in one reading ('1 Sam 31, 1-4; 2 Sam 1, 1-16') are joined by "#";
 - one-chapter books get chapter 0; a whole one-chapter book is '০:1-last';
 - psalms are renumbered from the Greek to the Hebrew numbering (hebrew_psalm).
@@ -33,7 +36,9 @@ SPANISH_BOOKS = {
     '2 Co': '2 Co', '2 Cor': '2 Co', 'Ga': 'Ga', 'Ef': 'Ep', 'Efesios': 'Ep', 'Flp': 'Ph',
     'Col': 'Col', '1 Ts': '1 Th', '1 Tes': '1 Th', '2 Ts': '2 Th', '2 Tes': '2 Th',
     '1 Tm': '1 Tm', '1 Tim': '1 Tm', '2 Tm': '2 Tm', '2 Tim': '2 Tm', 'Tt': 'Tt', 'Tit': 'Tt',
-    'Flm': 'Phm', 'Hb': 'Heb', 'Heb': 'Heb', 'St': 'Jm', 'Sant': 'Jm', 'Jc': 'Jm',
+    'Flm': 'Phm', 'Hb': 'Heb', 'Heb': 'Heb', 'St': 'Jm', 'Sant': 'Jm',
+    # "Jc" is Jueces (Judges) in the Spanish books, not James as in French ones.
+    'Jc': 'Jg',
     '1 P': '1 P', '1 Pe': '1 P', '2 P': '2 P', '2 Pe': '2 P', '1 Jn': '1 Jn', '2 Jn': '2 Jn',
     '3 Jn': '3 Jn', 'Jds': 'Jude', 'Jud': 'Jude', 'Ap': 'Rv',
 }
@@ -214,6 +219,9 @@ def convert(ref, books, ends):
         if latin == 'Ps':
             groups = renumber_psalms(groups)
         groups = split_chapters(merge(groups), ends, latin)
+        for (c1, v1), (_, v2) in groups:
+            if v2 > chapter_end(ends, latin, c1) or v1 > v2:
+                raise ValueError('%s %d:%d-%d is not in the Bible text' % (latin, c1, v1, v2))
         out.append(format_groups(book, groups))
     return '#'.join(out)
 

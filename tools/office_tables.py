@@ -148,6 +148,9 @@ class Source:
         self.failed = []
 
     def ref(self, text):
+        if text.strip() in REFERENCE_OVERRIDES:
+            self.converted += 1
+            return REFERENCE_OVERRIDES[text.strip()]
         try:
             line = convert(text, self.books, CHAPTER_ENDS)
         except ValueError:
@@ -249,10 +252,26 @@ OVERRIDES = {
 UNCONVERTED_FIXES = {('matins-ordinary', 129, 2), ('matins-ordinary', 130, 2), ('matins-ordinary', 164, 2),
                      ('matins-ordinary', 211, 1), ('matins-ordinary', 235, 2), ('matins-feasts', 31, 4)}
 
-# Short readings written as the program writes them: source reference -> stored form.
+# Source references written as the program writes them: source reference -> stored form.
 REFERENCE_OVERRIDES = {
     # Is 11:1-3a is read as Is 11:1-2 (the half verse 3a belongs to the gift of counsel).
     'Is 11, 1-3a': 'ইশা*১১:১-২',
+    # The source lost the end of the range: the reading runs to 25:4, as the source gives it
+    # for the same reading elsewhere ("Dt 24, 1-25, 4").
+    'Dt 24, 1-25': 'দ্বিঃবিঃ*২৪:১-২২; ২৫:১-৪',
+    # Verses the source numbers as the Vulgate does, in the numbering of the program's Bible:
+    # the Vulgate's 2 K 11:21 is the Hebrew 12:1;
+    '2 Re 11, 1-21': '২ রাজা*১১:১-২০; ১২:১',
+    # Amos 6 to its end: the Vulgate splits verse 10 in two, so its 6:15 is 6:14;
+    'Am 5, 18-6, 15': 'আমোস*৫:১৮-২৭; ৬:১-১৪',
+    # Tobit 1 whole: 25 verses in the Vulgate, 22 in the Greek text;
+    'Tb 1, 1-25': 'তোবিত*১:১-২২',
+    # Wisdom 6 whole: the Vulgate adds a verse before 6:1 and splits another, 27 for 25;
+    'Sb 6, 1-27': 'প্রজ্ঞা*৬:১-২৫',
+    # 2 Maccabees 12 to its end: the Vulgate splits 12:45 in two (12:45-46);
+    '2 Mac 12, 32-46': '২ মাকা*১২:৩২-৪৫',
+    # the Vulgate's Est 10:9 is the sixth verse of the addition after 10:3, lettered 10:3f.
+    'Est 10, 9': 'এস্থার*১০:৩চ',
 }
 
 # Entries and lines the program relies on, byte for byte:
@@ -574,9 +593,6 @@ class SeasonBuilder:
         return self.reference(text) if text.strip() else None
 
     def reference(self, text):
-        if text.strip() in REFERENCE_OVERRIDES:
-            self.src.converted += 1
-            return REFERENCE_OVERRIDES[text.strip()]
         return self.src.ref(text)
 
     def first_vespers(self, day, before):

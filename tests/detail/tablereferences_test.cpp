@@ -4,8 +4,10 @@
 #include "bibletextwriter.h"
 #include "detail/verselookup.h"
 #include "syntheticbible.h"
+#include "text/biblereference.h"
 #include "text/bibletextfile.h"
 #include "text/bookindex.h"
+#include "text/readingtable.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,8 +19,17 @@
 namespace {
 
 // References whose verses the Bangla Bible numbers otherwise than the
-// generated text: reference -> why it stands. None so far.
-const QHash<QString, QString> kExceptions {};
+// generated text: reference -> why it stands.
+const QHash<QString, QString> kExceptions {
+    // Short readings of the Marian feasts (Visitation, Assumption, Nativity of
+    // Mary and the common of the Virgin) in the Vulgate's numbering of Judith
+    // 13, which runs to 31 verses against 20 in the Greek text the Bible
+    // follows. The Vulgate's Judith is a shorter, freer text: its verses match
+    // no Greek verses one for one, so no renumbering is certain.
+    { QStringLiteral("যুদিথ*১৩:৩১"), QStringLiteral("Vulgate numbering of Judith 13") },
+    { QStringLiteral("যুদিথ*১৩:২২-২৩"), QStringLiteral("Vulgate numbering of Judith 13") },
+    { QStringLiteral("যুদিথ*১৩:২৪-২৫"), QStringLiteral("Vulgate numbering of Judith 13") },
+};
 
 struct GeneratedText
 {
@@ -45,8 +56,22 @@ struct TableReference
     QString reference;
 };
 
-// The references of the reading tables under folder: the lines and their "#"
-// alternatives that begin with one of the 73 books and "*", as they stand.
+// The references of one table line, split as the tables' readers split it: an
+// entry mark "/", "#" alternatives, "%" psalms and "$" seasonal variants.
+QStringList referencesOfLine(const QString &line)
+{
+    QStringList references;
+    for (const QString &entry : ReadingTable::entries(line)) {
+        for (const QString &alternative : ReadingTable::alternatives(entry)) {
+            for (const QString &psalm : ReadingTable::psalms(alternative))
+                references.append(ReadingTable::variants(psalm));
+        }
+    }
+    return references;
+}
+
+// The references of the reading and psalm tables under folder: the parts of
+// every line that begin with one of the 73 books and "*", as they stand.
 QList<TableReference> tableReferences(const QString &folder)
 {
     QSet<QString> books;
@@ -68,8 +93,8 @@ QList<TableReference> tableReferences(const QString &folder)
             QString line = lines.at(n);
             if (line.endsWith(u'\r'))
                 line.chop(1);
-            for (const QString &reference : line.split(u'#')) {
-                if (reference.contains(u'*') && books.contains(reference.section(u'*', 0, 0)))
+            for (const QString &reference : referencesOfLine(line)) {
+                if (reference.contains(u'*') && books.contains(BibleRef::bookOf(reference)))
                     references.append({ where, reference });
             }
         }
@@ -127,14 +152,11 @@ TEST(TableReferences, EveryVerseOfTheMassTablesIsInTheBibleText)
     EXPECT_EQ(checked.missing.join(u'\n').toStdString(), "");
 }
 
-// The Office tables join the check as they are written.
+// The Office reading tables and psalm tables, every psalm of a line on its own.
 TEST(TableReferences, EveryVerseOfTheOfficeTablesIsInTheBibleText)
 {
-    const QString folder = QStringLiteral(KELVAD_TABLES_DIR "/office");
-    if (!QDir(folder).exists())
-        GTEST_SKIP() << "no Office tables yet";
-    const Checked checked = check(tableReferences(folder));
-    EXPECT_GT(checked.references, 0);
+    const Checked checked = check(tableReferences(QStringLiteral(KELVAD_TABLES_DIR "/office")));
+    EXPECT_GT(checked.references, 5000); // the tables were read, psalms and all
     EXPECT_EQ(checked.missing.join(u'\n').toStdString(), "");
 }
 
@@ -189,4 +211,14 @@ TEST(TableReferences, CheckFindsWhatTheTextLacks)
     for (const QString &missing : checked.missing)
         where.append(missing.section(u' ', 0, 0));
     EXPECT_EQ(where, (QStringList { "b", "d", "k", "m" }));
+}
+
+// A psalm-table line gives each of its psalms, alternatives and seasonal
+// variants as a reference of its own, without the entry mark.
+TEST(TableReferences, ALineIsSplitIntoItsReferences)
+{
+    EXPECT_EQ(referencesOfLine(QStringLiteral("/সাম*৬৩:২-৯%দা*৩:৫৭-৮৮, ৫৬%সাম*১৪৯:১-৯")),
+        (QStringList { "সাম*৬৩:২-৯", "দা*৩:৫৭-৮৮, ৫৬", "সাম*১৪৯:১-৯" }));
+    EXPECT_EQ(referencesOfLine(QStringLiteral("সাম*১১০:১-৫, ৭%প্রকাশ*১৯:১-২#প্রজ্ঞা*৩:১-১৫$প্রকাশ*৭:৯-১৭")),
+        (QStringList { "সাম*১১০:১-৫, ৭", "প্রকাশ*১৯:১-২", "প্রজ্ঞা*৩:১-১৫", "প্রকাশ*৭:৯-১৭" }));
 }
