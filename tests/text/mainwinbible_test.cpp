@@ -125,6 +125,7 @@ TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
 
         const QString message = win.initWin(dir.path());
         const QString path = QDir::toNativeSeparators(dir.filePath(BibleTextFile::fileName()));
+        const bool damaged = file.has_value();
         EXPECT_EQ(
             message, (damaged ? MainWinTexts::kBibleDamaged(u""_s) : MainWinTexts::kBibleMissing(u""_s)).arg(path));
         EXPECT_FALSE(win.bibleInited);
