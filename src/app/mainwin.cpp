@@ -330,9 +330,14 @@ void MainWin::createPagePanel()
         l->setTextColor(QColor(QRgb(0x0000FE)));
         return l;
     };
+    // The page ends just below the notice line, so a notice too long for it
+    // wraps or takes a smaller font; its text stops short of the font menu
+    // that covers the line's right end.
     auto makeNoticeLine = [](QWidget *page) {
         Label *l = label(page, Module1::kSkippedMovedDate(QString()), systemFont());
         l->setTextColor(QColor(QRgb(0xFB0106)));
+        l->setContentsMargins(0, 0, 24, 0);
+        l->setFitting(true);
         return l;
     };
     resetBtn[0] = makeReset(massPage);

@@ -2,6 +2,8 @@
 
 #include "caption.h"
 
+#include <QFontMetrics>
+
 Label::Label(QWidget *parent)
     : QLabel(parent)
 {
@@ -12,6 +14,7 @@ void Label::setCaption(const QString &caption)
 {
     m_caption = caption;
     setText(Caption::literal(caption));
+    fit();
 }
 
 void Label::setTextColor(const QColor &color)
@@ -24,4 +27,39 @@ void Label::setTextColor(const QColor &color)
 QColor Label::textColor() const
 {
     return palette().color(QPalette::WindowText);
+}
+
+void Label::setFitting(bool on)
+{
+    m_fitting = on;
+    m_givenFont = font();
+    setWordWrap(on);
+    fit();
+}
+
+void Label::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void Label::fit()
+{
+    if (!m_fitting)
+        return;
+    const QRect room = contentsRect();
+    const auto fits = [&](const QFont &f) {
+        const QRect needed = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    QFont f = m_givenFont;
+    const bool inPixels = f.pixelSize() > 0;
+    for (int size = inPixels ? f.pixelSize() : f.pointSize(); size > 1 && !fits(f); --size) {
+        if (inPixels)
+            f.setPixelSize(size - 1);
+        else
+            f.setPointSize(size - 1);
+    }
+    if (f != font())
+        setFont(f);
 }

@@ -17,6 +17,17 @@ public:
     void setTextColor(const QColor &color);
     QColor textColor() const;
 
+    // Wrap the caption at word ends; when its lines still need more room
+    // than the label has, show it in the largest smaller font that fits.
+    void setFitting(bool on);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void fit();
+
     QString m_caption;
+    bool m_fitting = false;
+    QFont m_givenFont;
 };
