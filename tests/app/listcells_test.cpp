@@ -4,10 +4,10 @@
 #include "widgets/listbox.h"
 #include "widgets/popupmenu.h"
 #include "widgets/radioset.h"
+#include "wrappedtext.h"
 
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTextLayout>
 
 namespace {
 
@@ -28,24 +28,7 @@ QString cutOf(const ListBox &box, int row, int column)
     const QRect place
         = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &box).adjusted(margin, 0, -margin, 0);
 
-    QTextLayout layout(option.text, option.font);
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(wrap);
-    qreal height = 0;
-    qreal widest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(place.width());
-        height += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    if (widest > place.width() + 0.5)
-        return QStringLiteral("needs %1 px of width, has %2").arg(widest).arg(place.width());
-    if (height > place.height() + 0.5)
-        return QStringLiteral("needs %1 px of height, has %2").arg(height).arg(place.height());
-    return {};
+    return WrappedText(option.text, option.font, place.width()).overflowIn(place);
 }
 
 class ListCellsTest : public MainWinTest

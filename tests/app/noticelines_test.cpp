@@ -4,9 +4,9 @@
 #include "text/module1texts.h"
 #include "widgets/label.h"
 #include "widgets/popupmenu.h"
+#include "wrappedtext.h"
 
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QtMath>
 
 namespace {
@@ -19,29 +19,15 @@ namespace {
 QString hiddenPartOf(const MainWin &win, const Label &label)
 {
     const QRect room = label.contentsRect();
-    QTextLayout layout(label.text(), label.font());
-    QTextOption wrap;
-    wrap.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(wrap);
-    qreal height = 0;
-    qreal widest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(room.width());
-        height += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    if (widest > room.width() + 0.5)
-        return QStringLiteral("needs %1 px of width, has %2").arg(widest).arg(room.width());
-    if (height > room.height() + 0.5)
-        return QStringLiteral("needs %1 px of height, has %2").arg(height).arg(room.height());
+    const WrappedText laidOut(label.text(), label.font(), room.width(), label.wordWrap());
+    if (const QString overflow = laidOut.overflowIn(room); !overflow.isEmpty())
+        return overflow;
     if (!label.parentWidget()->rect().contains(label.geometry()))
         return QStringLiteral("reaches out of its page");
     const QRect shown = win.windowRect(&label);
     if (shown.bottom() >= win.windowRect(win.textFld).top())
         return QStringLiteral("overlaps the text pane");
-    const QRect text = QRect(room.left(), room.top(), qCeil(widest), room.height()).translated(shown.topLeft());
+    const QRect text = QRect(room.left(), room.top(), qCeil(laidOut.widest), room.height()).translated(shown.topLeft());
     for (const QWidget *menu :
         { static_cast<const QWidget *>(win.fontMenu), static_cast<const QWidget *>(win.sizeMenu) })
         if (text.intersects(win.windowRect(menu)))
