@@ -227,6 +227,7 @@ public:
     void fillExtraBox(const QDateTime &d);
     // A View-menu pick of a whole Mass list, codes 0 to 11.
     void setLitYear(int code);
+    void setOfficeYear(int index);
     // Today's row in the Sunday or weekday list just built; d absent: now.
     void returnDateSunday(int season);
     void returnDateWeek(int season, ListBox *box, const QDateTime &d = {});

@@ -38,6 +38,9 @@ void MainWin::ResetAutoLit()
     inited = true;
 }
 
+void MainWin::setOfficeYear(int)
+{ }
+
 // ---- Other windows ----
 
 void MainWin::TimerTable_Action()

@@ -1,0 +1,21 @@
+#include "windowcommands.h"
+
+// Each window fills in its own command when it is written.
+
+void WindowCommands::showAbout()
+{ }
+
+void WindowCommands::showPrefs()
+{ }
+
+void WindowCommands::toggleAbbrev()
+{ }
+
+void WindowCommands::showTable()
+{ }
+
+void WindowCommands::showCalendar()
+{ }
+
+void WindowCommands::showDocuments()
+{ }
