@@ -103,13 +103,13 @@ QString officeList(QStringList easter)
 
     QStringList christmas = { u"25 December: Nativity"_s, u"Holy Family"_s };
     christmas << dated(29, 31, u"December"_s) << u"1 January: Mary Mother of God"_s << weekTitle(2, u"Sunday"_s)
-              << dated(2, 5, u"January"_s) << u"6 January (before Epifany)"_s << u"7 January (before Epifany))"_s
+              << dated(2, 5, u"January"_s) << u"6 January (before Epiphany)"_s << u"7 January (before Epiphany)"_s
               << u"Epiphany"_s << kWeekdaysOrChristmasDays << u"Baptism of the Lord"_s;
 
     QStringList lent = { u"Ash Wednesday"_s, u"Thursday (after Ash Wednesday)"_s, u"Friday (after Ash Wednesday)"_s,
         u"Saturday (after Ash Wednesday)"_s };
     lent << weekDays(1, 5, FirstDay::Sunday) << u"Palm Sunday"_s << u"Holy Week - Monday"_s << u"Holy Week - Tuesday"_s
-         << u"Holy Week - Wednesday"_s << u"Holy Week - Thursady"_s << u"Holy Week - Friday"_s
+         << u"Holy Week - Wednesday"_s << u"Holy Week - Thursday"_s << u"Holy Week - Friday"_s
          << u"Holy Week - Saturday"_s;
 
     QStringList ordinary = { u"Holy Trinity"_s, u"Corpus Christi"_s, u"Sacred Heart"_s };

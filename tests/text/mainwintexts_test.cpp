@@ -147,15 +147,15 @@ TEST_F(MainWinTextsTest, OfficeTitles)
     EXPECT_EQ(block(list, 1).mid(0, 21),
         (QStringList { u"25 December: Nativity"_s, u"Holy Family"_s, u"29 December"_s, u"30 December"_s,
             u"31 December"_s, u"1 January: Mary Mother of God"_s, u"2nd Week - Sunday"_s, u"2 January"_s,
-            u"3 January"_s, u"4 January"_s, u"5 January"_s, u"6 January (before Epifany)"_s,
-            u"7 January (before Epifany))"_s, u"Epiphany"_s, u"Monday or 7 January"_s, u"Tuesday or 8 January"_s,
+            u"3 January"_s, u"4 January"_s, u"5 January"_s, u"6 January (before Epiphany)"_s,
+            u"7 January (before Epiphany)"_s, u"Epiphany"_s, u"Monday or 7 January"_s, u"Tuesday or 8 January"_s,
             u"Wednesday or 9 January"_s, u"Thursday or 10 January"_s, u"Friday or 11 January"_s,
             u"Saturday or 12 January"_s, u"Baptism of the Lord"_s }));
     const QStringList lent = block(list, 2);
     EXPECT_EQ(lent[4], u"1st Week - Sunday");
     EXPECT_EQ(lent[38], u"5th Week - Saturday");
     EXPECT_EQ(lent[39], u"Palm Sunday");
-    EXPECT_EQ(lent[43], u"Holy Week - Thursady");
+    EXPECT_EQ(lent[43], u"Holy Week - Thursday");
     EXPECT_EQ(lent[45], u"Holy Week - Saturday");
     const QStringList easter = block(list, 3);
     EXPECT_EQ(easter[0], u"Easter Sunday");
