@@ -225,6 +225,15 @@ public:
     void populateSaints();
     void populateMemories();
     void fillExtraBox(const QDateTime &d);
+    // ---- Office of Readings, Invitatory and Compline lists ----
+    // The Office of Readings of the season picked in LitPopupMenu1, of the
+    // feasts and solemnities, of the memorials: table and titles as the picker holds them.
+    void populateMatins(const QString &table, const QString &titles);
+    void populateMatinsSolemn(const QString &table, const QString &titles);
+    void populateMatinsCommonLit(const QString &table, const QString &titles);
+    // Build their list and, unless a whole list is browsed, select today's row.
+    void populateInvitatory();
+    void populateCompline(const QString &table, const QString &weekdayLabels);
     // A View-menu pick of a whole Mass list, codes 0 to 11.
     void setLitYear(int code);
     void setOfficeYear(int index);

@@ -1,0 +1,111 @@
+// The Office of Readings list of the solemnities and feasts.
+#include "calendar/movablememorialdates.h"
+#include "calendar/sundaycycle.h"
+#include "calendar/yearanchors.h"
+#include "core/listmodel.h"
+#include "office/matinslists.h"
+#include "office/matinssupport.h"
+#include "office/officetables.h"
+#include "text/mainwintexts.h"
+#include "text/readingtable.h"
+#include "text/textutil.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace MatinsLists {
+
+namespace {
+
+constexpr int kFeastRows = 42;
+constexpr int kImmaculateHeartRow = 12;
+
+bool isOneOf(const QDate &date, std::initializer_list<std::pair<int, int>> days)
+{
+    for (const auto &[day, month] : days) {
+        if (date.day() == day && date.month() == month)
+            return true;
+    }
+    return false;
+}
+
+// The Immaculate Heart of Mary gives way to a feast of the list on its day.
+bool immaculateHeartImpeded()
+{
+    const QDate day(2000, TextUtil::valInt(Module1::immaculateMonth), TextUtil::valInt(Module1::immaculateDay));
+    return isOneOf(day, { { 3, 5 }, { 14, 5 }, { 31, 5 }, { 11, 6 }, { 24, 6 }, { 29, 6 }, { 3, 7 } });
+}
+
+} // namespace
+
+QString preparedFeastsTable()
+{
+    return ReadingTable::withMovableDates(
+        OfficeTables::table(OfficeTables::MatinsFeastsTable), [](const QString &placeholder) {
+            if (placeholder.startsWith(u"!!!"_s))
+                return Module1::returnMotherDate(placeholder, true);
+            if (placeholder.startsWith(u"+++"_s))
+                return Module1::returnXstPriestDate(placeholder, true);
+            return Module1::returnImmaculateDate(placeholder, true);
+        });
+}
+
+QString preparedFeastsTitles(const QString &lang)
+{
+    QString titles = TextUtil::normalizeLineEnds(MainWinTexts::kSolemnAllLit(lang));
+    const std::pair<QString, QString> dates[] = { { u"!!!"_s, Module1::returnMotherDate(QString(), false) },
+        { u"+++"_s, Module1::returnXstPriestDate(QString(), false) },
+        { u"???"_s, Module1::returnImmaculateDate(QString(), false) } };
+    for (const auto &[placeholder, date] : dates) {
+        if (const qsizetype at = titles.indexOf(placeholder); at >= 0)
+            titles.replace(at, placeholder.size(), date);
+    }
+    return titles;
+}
+
+bool populateMatinsSolemn(ListModel &list, const QString &table, const QString &titles, const BuildContext &ctx)
+{
+    const QStringList entries = ReadingTable::entries(table);
+    const QStringList titleLines = linesOf(titles);
+    if (entries.size() != kFeastRows || titleLines.size() < kFeastRows)
+        return false;
+
+    const ListModel::Batch batch(list);
+    list.removeAllRows();
+    list.setColumnCount(5);
+    list.setColumnWidths(ctx.bangla ? u"32%, 22%"_s : u"35%, 19%,17%"_s);
+    const int year = ctx.now.date().year();
+    for (int i = 0; i < kFeastRows; ++i) {
+        QStringList lines = ReadingTable::lines(entries.at(i));
+        const QString stored0 = lines.value(0);
+        bool impeded = i == kImmaculateHeartRow && immaculateHeartImpeded();
+        const QDate date = keyDate(ReadingTable::keyOf(stored0), year);
+        const bool sunday = date.isValid() && weekdayOf(date) == 1;
+        // Only the feasts of the Lord and the solemnities named here take a Sunday's place.
+        if (sunday
+            && !isOneOf(date,
+                { { 19, 3 }, { 25, 3 }, { 24, 6 }, { 29, 6 }, { 15, 8 }, { 9, 12 }, { 2, 2 }, { 6, 8 }, { 14, 9 },
+                    { 9, 11 }, { 1, 11 } }))
+            impeded = true;
+        if (ReadingTable::takesSeasonalLine(lines.value(1))) {
+            lines = seasonTextsOf(date, ctx);
+            if (lines.isEmpty())
+                lines = QStringList(5);
+        }
+        if (lines.value(0).isEmpty())
+            lines[0] = stored0;
+
+        list.addRow({ QString() });
+        const int r = list.rowCount() - 1;
+        list.setCell(r, 0, ctx.bangla ? ReadingTable::titleOf(lines.at(0)) : titleLines.at(i));
+        list.setCellTag(r, 0, ReadingTable::keyOf(lines.at(0)));
+        if (impeded || (sunday && !Module1::ReturnFeasts(QDateTime(date, ctx.now.time()))))
+            list.setRowTag(r, SkippedRowTag);
+        for (int c = 1; c <= 4; ++c)
+            writeReading(list, r, c, lines.value(c), ctx.bangla);
+    }
+    return true;
+}
+
+} // namespace MatinsLists

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "calendar/clock.h"
+#include "calendar/yearanchors.h"
+#include "core/listmodel.h"
+#include "core/module1options.h"
+#include "office/matinslists.h"
+#include "text/books.h"
+#include "text/script.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// Builds Office of Readings, Invitatory and Compline lists from the real tables
+// at a given moment, with the global options and anchors put back afterwards.
+class MatinsListsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Module1::fillDigitTables();
+        Module1::fillBookTables();
+        reset();
+    }
+    void TearDown() override { reset(); }
+
+    static void reset()
+    {
+        Module1::pLanguage = false;
+        Module1::pBangla = false;
+        Module1::pOptMemories.clear();
+        Module1::pEpiphany = false;
+        Module1::pAscension = false;
+        Module1::pCorpusDom = false;
+        Module1::pPonjika.clear();
+    }
+
+    static QDateTime at(const char *moment) // "yyyy-MM-dd HH:mm"
+    {
+        return QDateTime::fromString(QString::fromLatin1(moment), QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
+
+    // A context for a build at moment; the anchors are those of its year.
+    static MatinsLists::BuildContext context(const QDateTime &moment, bool evenYear = false, bool bangla = false)
+    {
+        Module1::pPonjika.clear();
+        Module1::createPonjika(FixedClock(moment));
+        MatinsLists::BuildContext ctx;
+        ctx.now = moment;
+        ctx.bangla = bangla;
+        ctx.evenYear = evenYear;
+        ctx.ascensionSunday = Module1::pAscension;
+        return ctx;
+    }
+
+    // The season list built at moment, in English unless bangla.
+    static ListModel &season(ListModel &list, int season, const MatinsLists::BuildContext &ctx)
+    {
+        const bool built
+            = MatinsLists::populateMatins(list, season, MatinsLists::seasonTable(season, ctx.ascensionSunday),
+                MatinsLists::seasonTitles(season, ctx.ascensionSunday, QString()), ctx);
+        EXPECT_TRUE(built);
+        return list;
+    }
+
+    // The three psalm tags of a row joined by "%", as the tables write them.
+    static QString psalmTags(const ListModel &list, int row)
+    {
+        QStringList tags;
+        for (int c = 1; c <= 3; ++c)
+            tags << list.cellTag(row, c).toString();
+        return tags.join(u'%');
+    }
+
+    static QList<int> skippedRows(const ListModel &list)
+    {
+        QList<int> rows;
+        for (int r = 0; r < list.rowCount(); ++r) {
+            if (list.rowTag(r).toInt() == MatinsLists::SkippedRowTag)
+                rows << r;
+        }
+        return rows;
+    }
+};
