@@ -1,11 +1,13 @@
 #include "app.h"
 
+#include "app/mainwin.h"
 #include "core/module1options.h"
 #include "core/userfolders.h"
 #include "text/books.h"
 #include "text/module1texts.h"
 #include "text/script.h"
 #include "text/textutil.h"
+#include "windows/manualmodewin.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -67,4 +69,14 @@ void App::Event_Close()
     mMutex.release();
     // Pages of the help and document windows are only needed while shown.
     QDir(UserFolders::helpFolder()).removeRecursively();
+}
+
+void App::Event_Activate()
+{
+    ManualModeWin *picker = ManualModeWin::openWindow();
+    if (!picker)
+        return;
+    if (picker->mainWin)
+        picker->mainWin->raise();
+    picker->raise();
 }

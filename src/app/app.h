@@ -34,6 +34,9 @@ public:
     QString lockProblem() const { return mMutex.problem(); }
     // Runs after the main window has closed.
     void Event_Close();
+    // The application became active: an open Manual Mode picker comes to the
+    // front after the main window, so that it stays in front of it.
+    static void Event_Activate();
 
 private:
     QString m_runtimeFolder;

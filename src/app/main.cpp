@@ -18,6 +18,10 @@ int main(int argc, char *argv[])
     MainWin window;
     window.Event_Open();
     window.show();
+    QObject::connect(&qapp, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            App::Event_Activate();
+    });
     const int result = qapp.exec();
 
     app.Event_Close();

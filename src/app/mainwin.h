@@ -193,6 +193,8 @@ public:
     void TimerTops_Action();
     void AutoManualBtn_Open(int index);
     void AutoManualBtn_Action(int index);
+    // Opens the Manual Mode picker beside the window and empties both pages.
+    void showManualMode();
     void massBox_Change();
     void officeBox_Change();
     void sizeMenu_Open();

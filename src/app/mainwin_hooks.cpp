@@ -43,10 +43,6 @@ void MainWin::setOfficeYear(int)
 
 // ---- Other windows ----
 
-void MainWin::TimerTable_Action()
-{ }
-void MainWin::TimerCalendar_Action()
-{ }
 void MainWin::TimerKelvadDoc_Action()
 { }
 void MainWin::executeHelp(int)
@@ -61,9 +57,6 @@ void MainWin::AutoManualBtn_Open(int index)
         AutoManualBtn[0]->setChecked(true);
     }
 }
-
-void MainWin::AutoManualBtn_Action(int)
-{ }
 
 // ---- Office pickers ----
 

@@ -1,5 +1,8 @@
 #include "windowcommands.h"
 
+#include "windows/calendarwin.h"
+#include "windows/tablewin.h"
+
 // Each window fills in its own command when it is written.
 
 void WindowCommands::showAbout()
@@ -12,10 +15,14 @@ void WindowCommands::toggleAbbrev()
 { }
 
 void WindowCommands::showTable()
-{ }
+{
+    TableWin::instance();
+}
 
 void WindowCommands::showCalendar()
-{ }
+{
+    CalendarWin::instance();
+}
 
 void WindowCommands::showDocuments()
 { }
