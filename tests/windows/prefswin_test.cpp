@@ -268,22 +268,38 @@ TEST_F(PrefsWinTest, CalendarBoxesMakeTheMainWindowRecomputeOnClose)
     EXPECT_EQ(win->Timer1->mode(), Timer::Mode::Off);
 }
 
-TEST_F(PrefsWinTest, EpiphanyOnSundayRecomputesTheDayShown)
+// A Sunday option ticked in the window changes the day shown once it closes.
+TEST_F(PrefsWinTest, SundayOptionsRecomputeTheDayShownOnClose)
 {
-    const QDateTime sunday(QDate(2025, 1, 5), QTime(10, 0));
-    clock.setNow(sunday);
-    win->todayDate = sunday;
-    win->Timer1_Action();
+    struct Case
+    {
+        QDateTime moment;
+        QCheckBox *PrefsWin::*box;
+        QString before;
+        QString after;
+    };
+    const Case cases[] = {
+        { QDateTime(QDate(2025, 1, 5), QTime(10, 0)), &PrefsWin::epiphanyBox, u"2nd Week - Sunday"_s,
+            u"Epiphany, Solemnity"_s },
+        { QDateTime(QDate(2025, 6, 1), QTime(10, 0)), &PrefsWin::ascensionBox, u"7th Week - Sunday"_s,
+            u"Ascension, Solemnity"_s },
+    };
     const auto shownTitle = [this] { return win->massBox->list().cell(win->massBox->listIndex(), 0); };
-    EXPECT_EQ(shownTitle(), u"2nd Week - Sunday"_s);
-    win->TimerToday->setMode(Timer::Mode::Off);
+    for (const Case &c : cases) {
+        Module1::pEpiphany = Module1::pAscension = false;
+        Module1::pPonjika.clear();
+        clock.setNow(c.moment);
+        win->todayDate = c.moment;
+        win->Timer1_Action();
+        EXPECT_EQ(shownTitle(), c.before);
+        win->TimerToday->setMode(Timer::Mode::Off);
 
-    PrefsWin *prefs = open();
-    prefs->epiphanyBox->click();
-    EXPECT_TRUE(Module1::pEpiphany);
-    closeWindow(prefs);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return win->TimerToday->mode() == Timer::Mode::Multiple; }, 2000));
-    EXPECT_EQ(shownTitle(), u"Epiphany, Solemnity"_s);
+        PrefsWin *prefs = open();
+        (prefs->*c.box)->click();
+        closeWindow(prefs);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return win->TimerToday->mode() == Timer::Mode::Multiple; }, 2000));
+        EXPECT_EQ(shownTitle(), c.after);
+    }
 }
 
 TEST_F(PrefsWinTest, AFailedBibleLoadIsToldAndLeavesTheBoxAndOptionOff)
