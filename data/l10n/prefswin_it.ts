@@ -111,7 +111,7 @@ Di solito l’Ora media è una sola “ora”, scelta fra Terza, Sesta e Nona; m
     </message>
     <message>
         <source>kPriest</source>
-        <translation>Nostro Signore Gesù Cristo, Sommo ed Eterno Sacerdote</translation>
+        <translation>Gesù Cristo, Sommo ed Eterno Sacerdote</translation>
     </message>
     <message>
         <source>kPriestExpl</source>

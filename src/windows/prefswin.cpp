@@ -184,7 +184,7 @@ void PrefsWin::createGeneralPage()
     Label1 = heading(page, 20, 15, 482, 20);
     Label2 = explanation(page, 20, 36, 482, 24, true);
     showTxtBox = checkBox(page, 168, 65, 334, 20);
-    Label11 = explanation(page, 189, 86, 313, 20, false);
+    Label11 = explanation(page, 189, 86, 313, 30, true);
     coloredLBox = checkBox(page, 168, 118, 334, 20);
     BanglaTriangleBox = checkBox(page, 168, 154, 334, 20);
     Label6 = explanation(page, 189, 177, 291, 36, true);
@@ -224,7 +224,8 @@ void PrefsWin::createMemorialsPage()
 void PrefsWin::createOfficePage()
 {
     QWidget *page = PagePanel1->page(OfficePage);
-    Label9 = explanation(page, 20, 19, 462, 316, true);
+    // Up to the help button's row: the text is long in every language.
+    Label9 = explanation(page, 16, 8, 484, 334, true);
     offReadingBox = checkBox(page, 20, 346, 470, 20);
     complPsBox = checkBox(page, 20, 384, 470, 20);
     Label12 = explanation(page, 41, 405, 449, 20, false);

@@ -533,3 +533,30 @@ TEST_F(PrefsWinTest, EveryOptionSurvivesExitAndRestart)
         EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(tickedRows(prefs), (QList<int> { 0, second }));
 }
+
+// No explanation is cut off, in any language.
+TEST_F(PrefsWinTest, ExplanationsFitTheirPlaceInEveryLanguage)
+{
+    for (const QString &code : { QString(), u"it"_s, u"bn"_s }) {
+        Localization::overrideInterfaceLanguage(code == u"bn"_s ? QString() : code);
+        Module1::pLanguage = code == u"bn"_s;
+        PrefsWin *prefs = open();
+        for (Label *label : { prefs->Label2, prefs->Label3, prefs->Label5, prefs->Label6, prefs->Label7, prefs->Label9,
+                 prefs->Label11, prefs->Label12, prefs->Label13 }) {
+            const QRect needed
+                = QFontMetrics(label->font())
+                      .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.height(), label->height()) << code.toStdString() << ": " << label->text().toStdString();
+            if (!label->wordWrap())
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+                    << code.toStdString() << ": " << label->text().toStdString();
+        }
+        for (QAbstractButton *control :
+            std::initializer_list<QAbstractButton *> { prefs->showTxtBox, prefs->coloredLBox, prefs->BanglaTriangleBox,
+                prefs->epiphanyBox, prefs->ascensionBox, prefs->CorpusBox, prefs->PriestBox, prefs->memorialBox,
+                prefs->offReadingBox, prefs->complPsBox, prefs->updateBox, prefs->untickBtn, prefs->checkNowBtn })
+            EXPECT_LE(control->sizeHint().width(), control->width())
+                << code.toStdString() << ": " << control->text().toStdString();
+        closeWindow(prefs);
+    }
+}
