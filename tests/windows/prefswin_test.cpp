@@ -172,8 +172,13 @@ TEST_F(PrefsWinTest, OpensOnTheGeneralPageAndTheToolbarSwitchesPages)
     prefs = open();
     EXPECT_EQ(prefs->PagePanel1->selectedPanelIndex(), PrefsWin::GeneralPage);
     EXPECT_EQ(prefs->windowTitle(), u"General"_s);
-    // The toolbar is reachable from the keyboard.
+    // The toolbar and the help pictures are reachable from the keyboard and named.
     EXPECT_EQ(prefs->Toolbar11->widgetForAction(prefs->ToolItem2)->focusPolicy(), Qt::TabFocus);
+    for (QToolButton *help : { prefs->helpBtnWin, prefs->helpBtnWin1, prefs->helpBtnWin2 }) {
+        EXPECT_TRUE(help->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(help->accessibleName(), Module1::kHelp(QString()));
+    }
+    EXPECT_EQ(prefs->Listbox1->accessibleName(), u"Memorials to be ranked as Feasts"_s);
 }
 
 TEST_F(PrefsWinTest, TheWelcomeDialogsOptionsButtonOpensTheWindow)
