@@ -47,8 +47,6 @@ void MainWin::TimerKelvadDoc_Action()
 { }
 void MainWin::executeHelp(int)
 { }
-void MainWin::showPrefsWin()
-{ }
 
 void MainWin::AutoManualBtn_Open(int index)
 {

@@ -2,6 +2,7 @@
 
 #include "windows/calendarwin.h"
 #include "windows/tablewin.h"
+#include "windows/prefswin.h"
 
 // Each window fills in its own command when it is written.
 
@@ -9,7 +10,9 @@ void WindowCommands::showAbout()
 { }
 
 void WindowCommands::showPrefs()
-{ }
+{
+    PrefsWin::instance();
+}
 
 void WindowCommands::toggleAbbrev()
 { }

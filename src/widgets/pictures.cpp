@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QPixmap>
 
 namespace Pictures {
 
@@ -37,6 +38,21 @@ QImage scaleOne(const QString &name)
 QSize pictureSize(const QString &name)
 {
     return scaleOne(name).size();
+}
+
+QIcon tinted(const QString &name, const QColor &c)
+{
+    QIcon icon;
+    const QString endings[] = { QStringLiteral(".png"), QStringLiteral("@2x.png"), QStringLiteral("@3x.png") };
+    for (int scale = 1; scale <= 3; ++scale) {
+        const QImage image(file(name, endings[scale - 1]));
+        if (image.isNull())
+            continue;
+        QPixmap pixmap = QPixmap::fromImage(Module1::NSIconTemplateSetColor(image, c));
+        pixmap.setDevicePixelRatio(scale);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 } // namespace Pictures

@@ -15,6 +15,8 @@ QIcon picture(const QString &name);
 QSize pictureSize(const QString &name);
 // The scale-1 representation.
 QImage scaleOne(const QString &name);
+// The picture at every scale drawn as a template in colour c.
+QIcon tinted(const QString &name, const QColor &c);
 
 } // namespace Pictures
 

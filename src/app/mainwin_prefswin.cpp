@@ -1,0 +1,7 @@
+#include "mainwin.h"
+#include "windows/prefswin.h"
+
+void MainWin::showPrefsWin()
+{
+    PrefsWin::instance();
+}
