@@ -150,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(LentAndEaster, OfficeAutoCases,
         Case { "2035-03-17 17:00", Clock, LentList, 39, 1, FV },
         Case { "2029-04-09 10:00", Clock, OfficeFeastsList, kAnnunciationRow, 0, SM },
         Case { "2029-04-08 17:00", Clock, EasterList, 7, 2, N },
+        // The Annunciation out of Holy Week, on the Monday after the Second Sunday of Easter.
+        Case { "2024-03-25 10:00", Clock, LentList, 40 },
+        Case { "2024-04-08 17:00", Clock, OfficeFeastsList, kAnnunciationRow, 0, SM },
         // 25 March 2057 is the Third Sunday of Lent: the Annunciation on Monday 26 March.
         Case { "2057-03-26 10:00", Clock, OfficeFeastsList, kAnnunciationRow, 0, SM },
         Case { "2026-05-13 15:59", Clock, EasterList, 38 }, Case { "2026-05-13 16:00", Clock, EasterList, 39, 1, FV },
