@@ -1,5 +1,6 @@
 #include "core/listmodel.h"
 #include "mainwin_fixture.h"
+#include "office/officeautodecision.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
 #include "widgets/pagepanel.h"
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -202,6 +204,44 @@ TEST_F(OfficeAutoTest, PressOnAPickerEnablesTheOfficeReset)
     QApplication::sendEvent(win->LitPopupMenu1, &press);
     win->LitPopupMenu1->hidePopup();
     EXPECT_EQ(win->prevIdx, -1);
+}
+
+TEST_F(OfficeAutoTest, ChosenMemorialHasTheRankOfAFeast)
+{
+    for (const OfficeAuto::Memorial &m : OfficeAuto::TableKeys::fromTables().memorials) {
+        if (m.dateKey == u"17.3."_s)
+            Module1::pOptMemories.append(m.identity);
+    }
+    const auto restore = qScopeGuard([] { Module1::pOptMemories.clear(); });
+    fillAt(at(2026, 3, 17, 10, 0));
+    expectShown({ 1, 2, 7, false });
+    EXPECT_TRUE(win->isFeast);
+
+    win->HoursLitMenu->setListIndex(1);
+    EXPECT_TRUE(win->isFeast);
+    Module1::pOptMemories.clear();
+    win->HoursLitMenu->setListIndex(2);
+    expectShown({ 1, 2, 2, true });
+    EXPECT_FALSE(win->isFeast);
+}
+
+TEST_F(OfficeAutoTest, SetTheDataKeepsOnePartOfTwoPartCells)
+{
+    ListModel &list = win->officeBox->list();
+    list.setColumnCount(3);
+    list.addRow({ u"8 December"_s, u"Rom 8:29-30 / Rom 5:20-21"_s, u"Is 1 / Is 2"_s });
+    list.setCellTag(0, 1, u"রো*৮:২৯-৩০#রো*৫:২০-২১"_s);
+    list.setCellTag(0, 2, u"ইশা*১"_s); // one reference: the cell stays whole
+    list.addRow({ u"x"_s, u"a / b"_s, u"c"_s });
+    list.setCellTag(1, 1, u"a#b"_s);
+
+    win->setTheData(0, 2);
+    EXPECT_EQ(list.cell(0, 1), u"Rom 5:20-21"_s);
+    EXPECT_EQ(list.cellTag(0, 1).toString(), u"রো*৫:২০-২১"_s);
+    EXPECT_EQ(list.cell(0, 2), u"Is 1 / Is 2"_s);
+    win->setTheData(1, 1);
+    EXPECT_EQ(list.cell(1, 1), u"a"_s);
+    EXPECT_EQ(list.cellTag(1, 1).toString(), u"a"_s);
 }
 
 TEST_F(OfficeAutoTest, ViewMenuOfficeListFromTheMassPage)
