@@ -16,6 +16,7 @@ struct BlockResult
     bool eve = false; // tomorrow's celebration at its First Vespers
     bool day = false; // today is the solemnity of the row
     bool firstVespers = false; // the First Vespers notice at every Hour
+    bool lastDay = false; // the list has no row for tomorrow
 };
 
 BlockResult rowAt(int row, bool eve = false, bool day = false)
@@ -56,7 +57,7 @@ TodayRow commonRules(const RowContext &ctx, const Today &t, BlockResult b, int c
     TodayRow r;
     bool following = false;
     if (ctx.hoursLit == HoursVespers || ctx.hoursLit == HoursReadings) {
-        if (t.weekday == Saturday || b.eve) {
+        if ((t.weekday == Saturday && !b.lastDay) || b.eve) {
             if (ctx.hoursLit == HoursVespers)
                 b.firstVespers = true;
             else
@@ -94,6 +95,10 @@ SeasonRow advent(const RowContext &ctx, const Today &t)
     if (d == saturdayBefore) {
         // The page turns to Advent at 16:00 that day: the First Sunday at its First Vespers.
         b = rowAt(0, true);
+    } else if (d.month() == 12 && d.day() >= 17 && d.day() <= 23 && t.weekday == Saturday
+        && (ctx.hoursLit == HoursVespers || ctx.hoursLit == HoursReadings)) {
+        // The next row is the next December day: tomorrow is the Fourth Sunday.
+        b = rowAt(20, true);
     } else if (d.month() == 12 && d.day() >= 17) {
         b = rowAt(t.weekday == Sunday && d.day() >= 18 ? 20 : d.day() + 4);
     } else {
@@ -227,13 +232,15 @@ BlockResult ordinaryBlock(const RowContext &ctx, const Today &t)
     const QDate trinity = pentecost.addDays(7);
     const QDate corpus = trinity.addDays(ctx.options.corpusDom ? 7 : 4);
     const QDate sacred = pentecost.addDays(19);
+    // On a Saturday the Office of Readings is already tomorrow's at any hour.
+    const bool saturdayReadings = t.weekday == Saturday && ctx.hoursLit == HoursReadings;
     if (d == trinity)
         return rowAt(237);
-    if (d == trinity.addDays(-1) && t.evening)
+    if (d == trinity.addDays(-1) && (t.evening || saturdayReadings))
         return rowAt(237, true);
     if (d == corpus)
         return rowAt(238, false, true);
-    if (d == corpus.addDays(-1) && t.evening)
+    if (d == corpus.addDays(-1) && (t.evening || saturdayReadings))
         return rowAt(238, true);
     if (d == sacred)
         return rowAt(239, false, true);
@@ -241,7 +248,10 @@ BlockResult ordinaryBlock(const RowContext &ctx, const Today &t)
         return rowAt(239, true);
     const int resumed = ctx.anchors.ponjika.value(Module1::ResumedWeekAnchor).left;
     const int n = int(pentecost.daysTo(d) / 7) + resumed;
-    return rowAt(7 * (n - 1) + t.weekday - 2);
+    BlockResult b = rowAt(7 * (n - 1) + t.weekday - 2);
+    // The last Saturday is followed by the solemnities' rows, not by Advent.
+    b.lastDay = b.row == 236;
+    return b;
 }
 
 } // namespace

@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(AdventAndChristmas, OfficeAutoCases,
         Case { "2024-12-14 10:00", Clock, AdventList, 13 }, Case { "2024-12-14 17:00", Clock, AdventList, 14, 1, FV },
         Case { "2024-12-17 10:00", Clock, AdventList, 21 }, Case { "2024-12-22 17:00", Clock, AdventList, 20, 2, N },
         Case { "2023-12-17 10:00", Clock, AdventList, 21 }, Case { "2023-12-24 10:00", Clock, AdventList, 20 },
+        // Saturday 20 December 2025 at Vespers: the Fourth Sunday's First Vespers.
+        Case { "2025-12-20 17:00", Clock, AdventList, 20, 1, FV }, Case { "2025-12-20 10:00", Clock, AdventList, 24 },
         // The Saturday before the First Sunday of Advent.
         Case { "2025-11-29 15:59", Clock, OrdinaryList, 236 }, Case { "2025-11-29 16:00", Clock, AdventList, 0, 1, FV },
         Case { "2025-11-29 19:30", Clock, AdventList, 0, 1, FR, ReadingTime, Readings }));
@@ -176,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(OrdinaryTime, OfficeAutoCases,
         Case { "2024-01-15 10:00", Clock, OrdinaryList, 7, 0, N, Epiphany },
         Case { "2025-06-09 10:00", Clock, OfficeFeastsList, 10 }, Case { "2025-06-14 10:00", Clock, OrdinaryList, 68 },
         Case { "2025-06-14 17:00", Clock, OrdinaryList, 237, 1, FV },
+        Case { "2025-06-14 10:00", HoursReadings, OrdinaryList, 237, 1, FR, 0, Readings },
+        Case { "2026-06-06 10:00", HoursReadings, OrdinaryList, 238, 1, FR, CorpusDom, Readings },
+        Case { "2025-11-29 10:00", HoursReadings, OrdinaryList, 236, 0, N, 0, Readings },
         Case { "2025-06-15 17:00", Clock, OrdinaryList, 237, 2, N },
         Case { "2025-06-18 17:00", Clock, OrdinaryList, 238, 1, FV },
         Case { "2025-06-19 10:00", Clock, OrdinaryList, 238 },
