@@ -21,6 +21,10 @@
 #include <array>
 #include <memory>
 
+namespace OfficeAuto {
+struct Decision;
+}
+
 class ClrCanvas;
 class FaultyReporter;
 class Label;
@@ -244,6 +248,16 @@ public:
     void returnDateWeek(int season, ListBox *box, const QDateTime &d = {});
     void setMainMenuLit();
     void setHourLitMenu();
+    // ---- Office pickers and automatic selection ----
+    void SetLitTideTags(int hour);
+    void SetLitHeaders(int hour);
+    void resetMiniMenu();
+    void SetClock(const OfficeAuto::Decision &decision);
+    void doForceCompline();
+    // Keeps part 1 or 2 of every two-part cell of a row of the Office list.
+    void setTheData(int row, int part);
+    // ---- Office list builders ----
+    void populate(const QString &table, const QString &titles);
     void clearCanvasRubrics();
     void returnColor(int season);
     void showHideBible();
@@ -309,6 +323,14 @@ private:
     // A failure the user must know of; the window goes on working. While the
     // window opens it is shown once the window is up.
     void reportProblem(const QString &text);
+    // Today's row of an automatic decision in the Office list just built.
+    void applyOfficeToday(const OfficeAuto::Decision &decision);
+    // The Office list of the list menu's row, built again for the Hour shown.
+    void rebuildOfficeList();
+    // Selects a row of the Office list again after a rebuild, when it exists.
+    void reselectOfficeRow(int row);
+    // The Office page's date line shows today unless it shows another date.
+    void writeOfficeDateLine();
 
     QWidget *m_content = nullptr;
     std::unique_ptr<WindowLayout> m_layout;

@@ -21,7 +21,9 @@ bool crosses(const QDateTime &previous, const QDateTime &now, int h)
 
 bool officeSwitch(const QDateTime &previous, const QDateTime &now, int hoursLitIndex, bool readingTime)
 {
-    // The little Hours follow the clock unless the Hours menu already shows that Hour.
+    // The little Hours follow the clock unless the Hours menu already shows
+    // that Hour; a moved St Joseph gives way to Lent at 15:00, the evening
+    // begins at 16:00 and the night's Compline at 20:00.
     const struct
     {
         int hour;
@@ -30,8 +32,11 @@ bool officeSwitch(const QDateTime &previous, const QDateTime &now, int hoursLitI
         { 9, hoursLitIndex != kTerce },
         { 11, hoursLitIndex != kSext },
         { 13, hoursLitIndex != kNone },
+        { 14, hoursLitIndex != kNone },
+        { 15, true },
         { 16, true },
         { 19, readingTime },
+        { 20, true },
     };
     for (const auto &s : switches) {
         if (s.applies && crosses(previous, now, s.hour))

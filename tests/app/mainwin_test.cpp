@@ -156,6 +156,7 @@ TEST_F(MainWinTest, PageSwitchKeepsNoticesAndParksTheOtherTitle)
     fill(win->massBox, 3);
     fill(win->officeBox, 1);
     win->massBox->setListIndex(2);
+    win->LitPopupMenu1->removeAllRows();
     win->LitPopupMenu1->addRow(QStringLiteral("Advent"));
     win->LitPopupMenu1->addRow(QStringLiteral("Feasts && Solemnities"));
     win->LitPopupMenu1->addRow(QStringLiteral("Saints & Martyrs"));

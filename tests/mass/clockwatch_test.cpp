@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kLauds = 1;
 constexpr int kTerce = 2;
+constexpr int kSext = 3;
+constexpr int kNone = 4;
 
 ClockWatchTick tickBetween(const char *previous, const char *now, int hoursLitIndex = kLauds, bool readingTime = false)
 {
@@ -48,6 +50,10 @@ TEST(ClockWatch, OfficeFollowsItsHourSlotsWhicheverPageIsShown)
     EXPECT_FALSE(tickBetween("2025-06-18 18:59", "2025-06-18 19:00", kLauds, false).office);
     EXPECT_TRUE(tickBetween("2025-06-18 18:59", "2025-06-18 19:00", kLauds, true).office);
     EXPECT_FALSE(tickBetween("2025-06-18 16:59", "2025-06-18 17:00", kLauds, true).office);
+    EXPECT_TRUE(tickBetween("2025-06-18 13:59", "2025-06-18 14:00", kSext).office);
+    EXPECT_TRUE(tickBetween("2035-03-17 14:59", "2035-03-17 15:00", kNone).office);
+    EXPECT_TRUE(tickBetween("2025-06-18 19:59", "2025-06-18 20:00", kLauds).office);
+    EXPECT_FALSE(tickBetween("2025-06-18 20:59", "2025-06-18 21:00", kLauds).office);
 }
 
 // What the Mass page shows: the decision and today's row in its list.

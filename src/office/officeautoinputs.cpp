@@ -1,0 +1,63 @@
+#include "calendar/clock.h"
+#include "core/module1options.h"
+#include "mass/massfeasttables.h"
+#include "office/officeautodecision.h"
+#include "office/officetables.h"
+#include "text/module1texts.h"
+#include "text/readingtable.h"
+#include "text/textutil.h"
+
+namespace OfficeAuto {
+
+namespace {
+
+QStringList keysOf(const QStringList &entries)
+{
+    QStringList keys;
+    keys.reserve(entries.size());
+    for (const QString &entry : entries)
+        keys.append(ReadingTable::keyOf(ReadingTable::lines(entry).value(0)));
+    return keys;
+}
+
+// An obligatory memorial's title carries its rank word.
+bool isObligatory(const QString &entry)
+{
+    const QString afterKey = entry.mid(entry.indexOf(u']') + 1);
+    return afterKey.contains(u"memoria", Qt::CaseInsensitive) || afterKey.contains(QStringLiteral("স্মরণ"));
+}
+
+} // namespace
+
+Options Options::current()
+{
+    return { Module1::pReadingTime, Module1::pAscension, Module1::pEpiphany, Module1::pCorpusDom, Module1::pPriest,
+        Module1::pOptMemories };
+}
+
+TableKeys TableKeys::fromTables()
+{
+    TableKeys keys;
+    const QStringList feasts = ReadingTable::entries(OfficeTables::table(OfficeTables::LitFeastsTable));
+    keys.feastKeys = keysOf(feasts);
+    for (const QString &entry : feasts)
+        keys.feastTwoVespers.append(ReadingTable::lines(entry).value(3).contains(u'#'));
+    const QStringList memorials = ReadingTable::entries(MassFeastTables::memorialTable());
+    const QStringList identities = TextUtil::lines(Module1::kMemoriesAll(QStringLiteral("it")));
+    const QStringList memorialKeys = keysOf(memorials);
+    for (int i = 0; i < memorials.size(); ++i)
+        keys.memorials.append({ memorialKeys.at(i), identities.value(i), isObligatory(memorials.at(i)) });
+    keys.officeMemorialKeys = keysOf(ReadingTable::entries(OfficeTables::table(OfficeTables::LitMemoriesTable)));
+    return keys;
+}
+
+Decision decide(const QDateTime &now, int forcingHour, int previousLittleHour)
+{
+    static const TableKeys keys = TableKeys::fromTables();
+    const Options options = Options::current();
+    const Module1::AnchorsOfYear anchors
+        = Module1::yearAnchors(now.date().year(), { options.epiphany, options.corpusDom }, now.time());
+    return decide(now, forcingHour, anchors, options, keys, previousLittleHour);
+}
+
+} // namespace OfficeAuto
