@@ -1,13 +1,12 @@
 #include "app.h"
 
+#include "core/helpfolder.h"
 #include "core/module1options.h"
-#include "core/userfolders.h"
 #include "text/books.h"
 #include "text/module1texts.h"
 #include "text/script.h"
 #include "text/textutil.h"
 
-#include <QDir>
 #include <QStandardPaths>
 #include <QTimeZone>
 
@@ -66,5 +65,5 @@ void App::Event_Close()
 {
     mMutex.release();
     // Pages of the help and document windows are only needed while shown.
-    QDir(UserFolders::helpFolder()).removeRecursively();
+    HelpFolder::remove();
 }

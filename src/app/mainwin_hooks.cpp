@@ -47,10 +47,6 @@ void MainWin::TimerTable_Action()
 { }
 void MainWin::TimerCalendar_Action()
 { }
-void MainWin::TimerKelvadDoc_Action()
-{ }
-void MainWin::executeHelp(int)
-{ }
 void MainWin::showPrefsWin()
 { }
 

@@ -1,15 +1,29 @@
 #include "windowcommands.h"
 
+#include "windows/abbrevwin.h"
+#include "windows/aboutdialog.h"
+#include "windows/kelvaddocwin.h"
+
 // Each window fills in its own command when it is written.
 
 void WindowCommands::showAbout()
-{ }
+{
+    AboutDialog *about = AboutDialog::instance();
+    about->show();
+    about->raise();
+    about->activateWindow();
+}
 
 void WindowCommands::showPrefs()
 { }
 
 void WindowCommands::toggleAbbrev()
-{ }
+{
+    if (AbbrevWin *open = AbbrevWin::openWindow())
+        open->close();
+    else
+        AbbrevWin::instance()->show();
+}
 
 void WindowCommands::showTable()
 { }
@@ -18,4 +32,6 @@ void WindowCommands::showCalendar()
 { }
 
 void WindowCommands::showDocuments()
-{ }
+{
+    KelvadDocWin::instance()->resetRadioCapt();
+}
