@@ -1,15 +1,14 @@
 #include "app.h"
 
 #include "app/mainwin.h"
+#include "core/helpfolder.h"
 #include "core/module1options.h"
-#include "core/userfolders.h"
 #include "text/books.h"
 #include "text/module1texts.h"
 #include "text/script.h"
 #include "text/textutil.h"
 #include "windows/manualmodewin.h"
 
-#include <QDir>
 #include <QStandardPaths>
 #include <QTimeZone>
 
@@ -68,7 +67,7 @@ void App::Event_Close()
 {
     mMutex.release();
     // Pages of the help and document windows are only needed while shown.
-    QDir(UserFolders::helpFolder()).removeRecursively();
+    HelpFolder::remove();
 }
 
 void App::Event_Activate()

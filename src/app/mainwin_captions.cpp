@@ -10,8 +10,8 @@
 #include "widgets/label.h"
 #include "widgets/listbox.h"
 #include "widgets/picturebutton.h"
+#include "windows/helpwin.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -102,10 +102,6 @@ void MainWin::resetCaptions(bool reset)
         doClickReset();
     Label1->setCaption(dateText(Clock::instance().now()));
     Label1bis->setCaption(Label1->caption());
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->inherits("helpWin")) {
-            executeHelp(0);
-            break;
-        }
-    }
+    if (HelpWin::openWindow())
+        executeHelp(0);
 }

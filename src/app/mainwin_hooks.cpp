@@ -9,11 +9,6 @@
 
 // ---- Other windows ----
 
-void MainWin::TimerKelvadDoc_Action()
-{ }
-void MainWin::executeHelp(int)
-{ }
-
 void MainWin::AutoManualBtn_Open(int index)
 {
     if (index == 0) {

@@ -3,11 +3,19 @@
 #include "windows/calendarwin.h"
 #include "windows/tablewin.h"
 #include "windows/prefswin.h"
+#include "windows/abbrevwin.h"
+#include "windows/aboutdialog.h"
+#include "windows/kelvaddocwin.h"
 
 // Each window fills in its own command when it is written.
 
 void WindowCommands::showAbout()
-{ }
+{
+    AboutDialog *about = AboutDialog::instance();
+    about->show();
+    about->raise();
+    about->activateWindow();
+}
 
 void WindowCommands::showPrefs()
 {
@@ -15,7 +23,12 @@ void WindowCommands::showPrefs()
 }
 
 void WindowCommands::toggleAbbrev()
-{ }
+{
+    if (AbbrevWin *open = AbbrevWin::openWindow())
+        open->close();
+    else
+        AbbrevWin::instance()->show();
+}
 
 void WindowCommands::showTable()
 {
@@ -28,4 +41,6 @@ void WindowCommands::showCalendar()
 }
 
 void WindowCommands::showDocuments()
-{ }
+{
+    KelvadDocWin::instance()->resetRadioCapt();
+}

@@ -28,11 +28,6 @@ QString settingsFilePath()
     return QDir(preferencesFolder()).filePath(QStringLiteral("TB Settings"));
 }
 
-QString helpFolder()
-{
-    return QDir(preferencesFolder()).filePath(QStringLiteral("HelpContainerKelvad"));
-}
-
 void overrideConfigRoot(const QString &root)
 {
     overriddenRoot = root;

@@ -9,8 +9,6 @@ namespace UserFolders {
 QString preferencesFolder();
 // The settings file inside the preferences folder.
 QString settingsFilePath();
-// Pages written for the help and document windows; removed at exit.
-QString helpFolder();
 
 // Puts the configuration folder elsewhere (tests); a null string goes back
 // to the system's.

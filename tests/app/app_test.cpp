@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "core/helpfolder.h"
 #include "core/module1state.h"
 #include "text/script.h"
 
@@ -153,7 +154,9 @@ TEST_F(AppTest, ALockThatCannotBeTakenIsExplained)
 
 TEST_F(AppTest, CloseRemovesTheHelpFolder)
 {
-    const QDir help(UserFolders::helpFolder());
+    HelpFolder::overrideRoot(m_runtime.path());
+    const QDir help(HelpFolder::path());
+    ASSERT_TRUE(help.exists());
     ASSERT_TRUE(help.mkpath(QStringLiteral("pictures")));
     QFile page(help.filePath(QStringLiteral("index.html")));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
@@ -163,7 +166,8 @@ TEST_F(AppTest, CloseRemovesTheHelpFolder)
     ASSERT_TRUE(app.Event_Open());
     app.Event_Close();
     EXPECT_FALSE(help.exists());
-    EXPECT_TRUE(QDir(UserFolders::preferencesFolder()).exists());
+    EXPECT_TRUE(QDir(m_runtime.path()).exists());
+    HelpFolder::overrideRoot(QString());
 }
 
 // The real program, started while this test holds the lock, ends at once

@@ -42,7 +42,6 @@ protected:
 TEST_F(MainWinPrefsTest, SettingsFileLivesInTheTamberloFolder)
 {
     EXPECT_EQ(UserFolders::settingsFilePath(), m_dir.filePath(QStringLiteral("Tamberlo/TB Settings")));
-    EXPECT_EQ(UserFolders::helpFolder(), m_dir.filePath(QStringLiteral("Tamberlo/HelpContainerKelvad")));
 }
 
 TEST_F(MainWinPrefsTest, FirstRunWritesTheFileAtOnceWithTheStartingState)
