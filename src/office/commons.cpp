@@ -123,14 +123,13 @@ void addMiscellCommonsPs(Fill &fill, const QString &table)
             entry = returnmemoryPsalms(entry, fill.ctx.now.date(), fill.ctx.isFeast);
         const QStringList lines = TextUtil::lines(entry);
         QString line = lines.value(hour + 1);
-        QDateTime rowDate = keyDate(lines.value(0), fill.ctx.now);
+        QDate rowDate = keyDate(lines.value(0), fill.ctx.now.date().year());
         if (!rowDate.isValid())
-            rowDate = fill.ctx.now;
+            rowDate = fill.ctx.now.date();
 
         if (line == kPsalter) {
             line = psalterLine(fill, rowDate, hour);
-            const QDate d = rowDate.date();
-            if (d.month() == 12 && d.day() > 28 && hour != LittleHours)
+            if (rowDate.month() == 12 && rowDate.day() > 28 && hour != LittleHours)
                 line = octave.value(hour == Lauds ? 0 : 1);
         }
         if (line.contains(QStringLiteral("%%%"))) {

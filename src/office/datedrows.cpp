@@ -43,15 +43,15 @@ bool immaculateHeartImpeded()
 DatedRow datedRow(const Fill &fill, int row, const QString &titleLine)
 {
     DatedRow dated;
-    dated.date = keyDate(titleLine, fill.ctx.now);
+    dated.date = keyDate(titleLine, fill.ctx.now.date().year());
     if (!dated.date.isValid())
         return dated;
-    dated.sunday = weekdayIndex(dated.date.date()) == 0;
+    dated.sunday = weekdayIndex(dated.date) == 0;
     dated.impeded = dated.sunday;
     if (!dated.impeded && fill.ctx.list == FeastsList && row == ImmaculateHeartRow)
         dated.impeded = immaculateHeartImpeded();
     if (!dated.impeded && fill.ctx.list == MemorialsList)
-        dated.impeded = MainWinCalendar::returnMemoryLentEaster(dated.date.date()) == 1;
+        dated.impeded = MainWinCalendar::returnMemoryLentEaster(dated.date) == 1;
     return dated;
 }
 
@@ -59,17 +59,16 @@ bool greyed(const Fill &fill, const DatedRow &dated)
 {
     if (!dated.date.isValid())
         return false;
-    if (dated.impeded && !Module1::ReturnFeasts(dated.date))
+    if (dated.impeded && !Module1::ReturnFeasts(QDateTime(dated.date, fill.ctx.now.time())))
         return true;
     return fill.ctx.list == FeastsList && !fill.ctx.priestCelebrated
-        && isDay(dated.date.date(), Module1::ChristPriestDay, Module1::ChristPriestMonth);
+        && isDay(dated.date, Module1::ChristPriestDay, Module1::ChristPriestMonth);
 }
 
-QString feastVespers(const QString &line, const QDateTime &rowDate)
+QString feastVespers(const QString &line, const QDate &d)
 {
-    if (!line.contains(u'#') || !rowDate.isValid() || weekdayIndex(rowDate.date()) == 0)
+    if (!line.contains(u'#') || !d.isValid() || weekdayIndex(d) == 0)
         return line;
-    const QDate d = rowDate.date();
     if (isDay(d, 2, 2) || isDay(d, 6, 8) || isDay(d, 14, 9) || isDay(d, 9, 11))
         return TextUtil::nthField(line, QStringLiteral("#"), 2);
     return line;

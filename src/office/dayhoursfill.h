@@ -5,9 +5,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 #include <vector>
 
 // The working state of one day-Hours build and the steps that fill it. The
@@ -52,6 +54,15 @@ struct Fill
     const BuildContext &ctx;
     FixedClock clock;
     DayRows rows;
+
+    // The display form of a stored reference line, each worked out once per build.
+    QString shown(const QString &stored);
+    // The season and psalter week of a day at the build's time of day, each worked out once per build.
+    std::pair<int, int> seasonAndWeek(const QDate &d);
+
+private:
+    QHash<QString, QString> m_shown;
+    QHash<qint64, std::pair<int, int>> m_weeks;
 };
 
 // Weekday index: 0 Sunday to 6 Saturday.
@@ -60,15 +71,15 @@ inline int weekdayIndex(const QDate &d)
     return d.dayOfWeek() % 7;
 }
 
-// A day and month of a date key ("21.1." or "21.1.]…") placed in the year of
-// moment at its time of day; invalid when the key names no day.
-QDateTime keyDate(const QString &key, const QDateTime &moment);
+// A day and month of a date key ("21.1." or "21.1.]…") in the given year;
+// invalid when the key names no day. Row dates keep the build's time of day.
+QDate keyDate(const QString &key, int year);
 
 // ---- Psalmody lines and the one writer of psalm cells ----
 
 // Line lineIndex (0 Lauds, 1 Midday, 2 Vespers) of the four-week psalter day
 // of d, in d's season and psalter week; "" for a Saturday's Vespers.
-QString psalterLine(const Fill &fill, const QDateTime &d, int lineIndex);
+QString psalterLine(Fill &fill, const QDate &d, int lineIndex);
 // The day entry of a psalter week (0-3) and weekday (0 Sunday).
 QString psalterDay(int week, int weekday);
 // Part `part` (0 Terce, 1 Sext, 2 None) of a gradual psalmody set ("" standard).
@@ -77,7 +88,7 @@ QString gradualPart(const QString &code, int part);
 // Writes columns 1 to 3 of row from a psalmody line: First and Second Vespers
 // ("#") side by side, a "%%%" alternative as the psalter's Midday of rowDate,
 // an empty or "???" alternative writes nothing.
-void writePsalmodyLine(Fill &fill, int row, const QString &line, const QDateTime &rowDate);
+void writePsalmodyLine(Fill &fill, int row, const QString &line, const QDate &rowDate);
 // Writes a psalm entry (Lauds, Midday, Vespers) for the Hour built.
 void setPsalmCells(Fill &fill, int row, const QString &entry);
 
@@ -99,12 +110,12 @@ int christmasWeek(const QDate &today);
 
 // The line that stands for a "^^^" Hour line: the same Hour's line of the
 // season's day of d; "" when the season has no such day.
-QString returnSeasonalLine(const Fill &fill, const QString &titleLine, const QDateTime &d);
+QString returnSeasonalLine(Fill &fill, const QString &titleLine, const QDate &d);
 
 // The dated lists' row: its date, whether it is impeded and greyed.
 struct DatedRow
 {
-    QDateTime date; // invalid for a key without a day
+    QDate date; // invalid for a key without a day
     bool sunday = false;
     bool impeded = false;
 };
@@ -112,7 +123,7 @@ DatedRow datedRow(const Fill &fill, int row, const QString &titleLine);
 bool greyed(const Fill &fill, const DatedRow &dated);
 // The Vespers line of a feasts row: Second Vespers alone on the four feasts
 // of the Lord that keep only it on a weekday.
-QString feastVespers(const QString &line, const QDateTime &rowDate);
+QString feastVespers(const QString &line, const QDate &rowDate);
 // For each memorial entry, the index of its line in the memorial titles.
 std::vector<int> memorialTitleLines(const QStringList &entries);
 

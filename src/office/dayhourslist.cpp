@@ -9,7 +9,6 @@
 #include "office/officelists.h"
 #include "office/officetables.h"
 #include "office/psalmtables.h"
-#include "text/biblereference.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "text/readingtable.h"
@@ -42,14 +41,14 @@ QString rowTitle(const Fill &fill, const QString &line0, const QString &titleLin
 
 // The short reading of the Hour: Terce, Sext or None of a little-Hours line,
 // and at most two alternatives (First and Second Vespers).
-void setReading(const Fill &fill, DayRows::Row &row, QString line, const QDateTime &rowDate)
+void setReading(Fill &fill, DayRows::Row &row, QString line, const QDate &rowDate)
 {
     if (fill.ctx.hour == LittleHours && line.contains(u'#'))
         line = TextUtil::nthField(line, QStringLiteral("#"), fill.ctx.littleHour + 1);
     else if (fill.ctx.hour == Vespers && fill.ctx.list == FeastsList)
         line = feastVespers(line, rowDate);
     const QString stored = line.split(u'#').mid(0, 2).join(u'#');
-    row.cells[4] = BibleRef::displayForm(stored, { .bangla = fill.ctx.bangla });
+    row.cells[4] = fill.shown(stored);
     row.tags[4] = stored;
 }
 
@@ -68,7 +67,7 @@ void addRows(Fill &fill, const QString &table, const QString &titles)
         const QStringList lines = ReadingTable::lines(entry);
         const QString line0 = lines.value(0);
         const DatedRow datedRowOf = dated ? datedRow(fill, i, line0) : DatedRow();
-        const QDateTime rowDate = datedRowOf.date.isValid() ? datedRowOf.date : fill.ctx.now;
+        const QDate rowDate = datedRowOf.date.isValid() ? datedRowOf.date : fill.ctx.now.date();
         QString line = lines.value(fill.ctx.hour + 1);
         if (ReadingTable::takesSeasonalLine(line))
             line = returnSeasonalLine(fill, line0, rowDate);

@@ -33,7 +33,7 @@ QString withMonthNumbers(QString key)
 
 // The Midday line for the little Hour shown: its own part, the gradual psalms
 // of its code when they are wanted, or the line with its marker.
-QString middayLine(const Fill &fill, const QString &line, const QDateTime &rowDate)
+QString middayLine(Fill &fill, const QString &line, const QDate &rowDate)
 {
     const int hour = fill.ctx.littleHour;
     if (line.contains(u'#'))
@@ -60,13 +60,13 @@ QString middayLine(const Fill &fill, const QString &line, const QDateTime &rowDa
 void addMiscell(Fill &fill, const QString &table)
 {
     const QStringList entries = ReadingTable::entries(table);
-    QDateTime rowDate = fill.ctx.now;
+    QDate rowDate = fill.ctx.now.date();
     for (int m = 0; m < entries.size(); ++m) {
         QString key = ReadingTable::keyOf(fill.rows.tag(m, 0));
         if (fill.ctx.list == FeastsList)
             key = withMonthNumbers(key);
         // A row without a day keeps the date of the row before.
-        if (const QDateTime keyed = keyDate(key, rowDate); keyed.isValid())
+        if (const QDate keyed = keyDate(key, rowDate.year()); keyed.isValid())
             rowDate = keyed;
 
         const QString &entry = entries.at(m);
@@ -86,7 +86,7 @@ void addMiscell(Fill &fill, const QString &table)
         default:
             line = lines.value(2);
             if (line == kPsalter) {
-                if (weekdayIndex(rowDate.date()) == 6) {
+                if (weekdayIndex(rowDate) == 6) {
                     // Saturday evening belongs to Sunday: no Vespers at all.
                     line = QStringLiteral("???");
                     fill.rows.set(m, 4, QString(), QString());

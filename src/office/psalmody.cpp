@@ -30,11 +30,6 @@ const QList<QStringList> &psalterWeeks()
     return weeks;
 }
 
-QString shown(const QString &stored, bool bangla)
-{
-    return BibleRef::displayForm(stored, { .bangla = bangla });
-}
-
 // The Hour's line of a psalm entry; at the little Hours the part of the Hour
 // shown, or its gradual psalms when they are wanted and the line has no parts.
 QString hourLine(const Fill &fill, const QString &entry)
@@ -88,14 +83,13 @@ DayRows::Row *DayRows::at(int row)
     return row >= 0 && row < count() ? &m_rows[std::size_t(row)] : nullptr;
 }
 
-QDateTime keyDate(const QString &key, const QDateTime &moment)
+QDate keyDate(const QString &key, int year)
 {
     const QStringList fields = ReadingTable::keyOf(key).split(u'.');
     if (fields.size() < 2)
         return {};
     // Day and month together: set one after the other, the 31st would carry into the wrong month.
-    const QDate date(moment.date().year(), TextUtil::valInt(fields.at(1)), TextUtil::valInt(fields.at(0)));
-    return date.isValid() ? QDateTime(date, moment.time()) : QDateTime();
+    return QDate(year, TextUtil::valInt(fields.at(1)), TextUtil::valInt(fields.at(0)));
 }
 
 QString psalterDay(int week, int weekday)
@@ -103,11 +97,31 @@ QString psalterDay(int week, int weekday)
     return psalterWeeks().value(week).value(weekday);
 }
 
-QString psalterLine(const Fill &fill, const QDateTime &d, int lineIndex)
+QString Fill::shown(const QString &stored)
 {
-    const int season = MainWinCalendar::solemnitySeason(d, fill.clock);
-    const int week = MainWinCalendar::returnSolemnityWeek(season, d, true, fill.clock);
-    return ReadingTable::lines(psalterDay(week, weekdayIndex(d.date()))).value(lineIndex);
+    auto it = m_shown.constFind(stored);
+    if (it == m_shown.cend())
+        it = m_shown.insert(stored, BibleRef::displayForm(stored, { .bangla = ctx.bangla }));
+    return *it;
+}
+
+std::pair<int, int> Fill::seasonAndWeek(const QDate &d)
+{
+    const qint64 day = d.toJulianDay();
+    auto it = m_weeks.constFind(day);
+    if (it == m_weeks.cend()) {
+        // A moment in local time costs a time-zone lookup: made only once per day.
+        const QDateTime moment(d, ctx.now.time());
+        const int season = MainWinCalendar::solemnitySeason(moment, clock);
+        it = m_weeks.insert(day, { season, MainWinCalendar::returnSolemnityWeek(season, moment, true, clock) });
+    }
+    return *it;
+}
+
+QString psalterLine(Fill &fill, const QDate &d, int lineIndex)
+{
+    const int week = fill.seasonAndWeek(d).second;
+    return ReadingTable::lines(psalterDay(week, weekdayIndex(d))).value(lineIndex);
 }
 
 QString gradualPart(const QString &code, int part)
@@ -115,7 +129,7 @@ QString gradualPart(const QString &code, int part)
     return PsalmTables::complementaryPsalmody(code).split(u'#').value(part);
 }
 
-void writePsalmodyLine(Fill &fill, int row, const QString &line, const QDateTime &rowDate)
+void writePsalmodyLine(Fill &fill, int row, const QString &line, const QDate &rowDate)
 {
     QStringList alternatives { line };
     if (line.contains(u'#'))
@@ -129,7 +143,7 @@ void writePsalmodyLine(Fill &fill, int row, const QString &line, const QDateTime
         const QStringList psalms = ReadingTable::psalms(alternative);
         for (int j = 1; j <= 3; ++j) {
             const QString psalm = psalms.value(j - 1);
-            const QString text = shown(psalm, fill.ctx.bangla);
+            const QString text = fill.shown(psalm);
             if (k == 0)
                 fill.rows.set(row, j, text, psalm);
             else
@@ -141,7 +155,7 @@ void writePsalmodyLine(Fill &fill, int row, const QString &line, const QDateTime
 
 void setPsalmCells(Fill &fill, int row, const QString &entry)
 {
-    writePsalmodyLine(fill, row, hourLine(fill, entry), fill.ctx.now);
+    writePsalmodyLine(fill, row, hourLine(fill, entry), fill.ctx.now.date());
 }
 
 } // namespace OfficeLists

@@ -62,20 +62,21 @@ void add2To5(Fill &fill, int week)
 
 void addAdvent(Fill &fill)
 {
-    QDateTime d(dayOfYear(fill, 12, 17), fill.ctx.now.time());
+    QDate d = dayOfYear(fill, 12, 17);
     // 17 December always lies in the third week of Advent; the Fourth Sunday begins the next.
-    const int week = MainWinCalendar::returnSolemnityWeek(AdventTide, d, true, fill.clock);
+    const int week
+        = MainWinCalendar::returnSolemnityWeek(AdventTide, QDateTime(d, fill.ctx.now.time()), true, fill.clock);
     QStringList days;
     for (int i = 0; i < 7; ++i) {
-        days.append(psalterDay(week, weekdayIndex(d.date())));
+        days.append(psalterDay(week, weekdayIndex(d)));
         d = d.addDays(1);
-        if (weekdayIndex(d.date()) == 0)
+        if (weekdayIndex(d) == 0)
             break;
     }
     for (int i = 0; i < 7; ++i) {
-        days.append(psalterDay(week + 1, weekdayIndex(d.date())));
+        days.append(psalterDay(week + 1, weekdayIndex(d)));
         d = d.addDays(1);
-        if (d.date().day() == 25)
+        if (d.day() == 25)
             break;
     }
     // The evening of 24 December is Christmas.
@@ -94,7 +95,7 @@ void add28to30(Fill &fill)
     for (int day = 29, row = 2; day <= 31; ++day, ++row) {
         const QString line = gradual ? gradualPart(QString(), fill.ctx.littleHour)
                                      : weekdays.value(weekdayIndex(dayOfYear(fill, 12, day)));
-        writePsalmodyLine(fill, row, line, fill.ctx.now);
+        writePsalmodyLine(fill, row, line, fill.ctx.now.date());
     }
 }
 

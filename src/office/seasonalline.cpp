@@ -40,10 +40,9 @@ QString christmasTitle(const QString &titleLine)
 
 } // namespace
 
-QString returnSeasonalLine(const Fill &fill, const QString &titleLine, const QDateTime &d)
+QString returnSeasonalLine(Fill &fill, const QString &titleLine, const QDate &d)
 {
-    const int season = MainWinCalendar::solemnitySeason(d, fill.clock);
-    const int week = MainWinCalendar::returnSolemnityWeek(season, d, true, fill.clock);
+    const auto [season, week] = fill.seasonAndWeek(d);
     const QStringList &entries = seasonEntries(season, fill.ctx.ascensionOnSunday);
     const int line = fill.ctx.hour + 1;
 
@@ -60,7 +59,7 @@ QString returnSeasonalLine(const Fill &fill, const QString &titleLine, const QDa
         return QString();
     }
     const int offset = season == LentTide ? 4 : 0;
-    return ReadingTable::lines(entries.value(7 * week + weekdayIndex(d.date()) + offset)).value(line);
+    return ReadingTable::lines(entries.value(7 * week + weekdayIndex(d) + offset)).value(line);
 }
 
 } // namespace OfficeLists
