@@ -243,6 +243,10 @@ public:
     // A View-menu pick of a whole Mass list, codes 0 to 11.
     void setLitYear(int code);
     void setOfficeYear(int index);
+    // ---- Office day-Hours list ----
+    // Rebuilds the Office list of the list picker's row and the Hour shown from
+    // its day-Hours reading table and title lines.
+    void populate(const QString &table, const QString &titles);
     // Today's row in the Sunday or weekday list just built; d absent: now.
     void returnDateSunday(int season);
     void returnDateWeek(int season, ListBox *box, const QDateTime &d = {});
@@ -256,8 +260,6 @@ public:
     void doForceCompline();
     // Keeps part 1 or 2 of every two-part cell of a row of the Office list.
     void setTheData(int row, int part);
-    // ---- Office list builders ----
-    void populate(const QString &table, const QString &titles);
     void clearCanvasRubrics();
     void returnColor(int season);
     void showHideBible();

@@ -17,7 +17,3 @@ void MainWin::AutoManualBtn_Open(int index)
     }
 }
 
-// ---- Office list builders ----
-
-void MainWin::populate(const QString &, const QString &)
-{ }

@@ -7,6 +7,7 @@
 #include "mass/massfeasttables.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
+#include "text/biblereference.h"
 #include "text/mainwintexts.h"
 #include "text/readingtable.h"
 #include "text/textutil.h"
@@ -149,7 +150,7 @@ QString buildFeastsList(ListModel &list, ListModel &extra, const BuildContext &c
                 lines[4] = weekday.gospel;
         }
         for (int c = 1; c <= 4; ++c) {
-            list.setCell(r, c, shownReference(lines.at(c), ctx.bangla));
+            list.setCell(r, c, BibleRef::displayForm(lines.at(c), { .bangla = ctx.bangla }));
             list.setCellTag(r, c, lines.at(c));
         }
     }

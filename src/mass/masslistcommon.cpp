@@ -1,7 +1,6 @@
 #include "core/listmodel.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
-#include "text/biblereference.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "text/textutil.h"
@@ -9,15 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace MassLists {
-
-QString shownReference(const QString &line, bool bangla)
-{
-    if (line.isEmpty())
-        return QString();
-    BibleRef::DisplayOptions options;
-    options.bangla = bangla;
-    return BibleRef::displayForm(line, options);
-}
 
 void setHeaders(ListModel &list, int kind, bool bangla)
 {

@@ -27,9 +27,6 @@ struct BuildContext
     bool isAuto = false; // today's row is about to be selected
 };
 
-// The text a list cell shows for a stored reference line; "" for "".
-QString shownReference(const QString &line, bool bangla);
-
 // The Sunday list of a season from its Sunday table, with its first heading.
 // webTitles gets one title per row. Returns the list letter (" A").
 QString buildSundayList(

@@ -5,6 +5,7 @@
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
 #include "mass/massmemorialindex.h"
+#include "text/biblereference.h"
 #include "text/module1texts.h"
 #include "text/readingtable.h"
 #include "text/textutil.h"
@@ -51,7 +52,7 @@ void buildMemorialsList(ListModel &list, const BuildContext &ctx)
         list.setCellTag(r, 0, key);
         for (int c = 1; c <= 3; ++c) {
             const QString line = lines.value(c);
-            list.setCell(r, c, shownReference(line, ctx.bangla));
+            list.setCell(r, c, BibleRef::displayForm(line, { .bangla = ctx.bangla }));
             list.setCellTag(r, c, line);
         }
         if (!ctx.browse && impeded(date, ctx.now.time().hour()))

@@ -2,6 +2,7 @@
 #include "core/listmodel.h"
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
+#include "text/biblereference.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "text/readingtable.h"
@@ -103,7 +104,7 @@ QString buildSundayList(
 
         for (int m = 1; m <= 4; ++m) {
             const QString line = lines.value(m);
-            list.setCell(r, m, shownReference(line, ctx.bangla));
+            list.setCell(r, m, BibleRef::displayForm(line, { .bangla = ctx.bangla }));
             list.setCellTag(r, m, line);
         }
     }

@@ -5,6 +5,7 @@
 #include "mass/masslists.h"
 #include "mass/masslistsupport.h"
 #include "mass/masstables.h"
+#include "text/biblereference.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "text/readingtable.h"
@@ -30,13 +31,13 @@ void addWeekdayRows(ListModel &list, int season, const QString &table, bool bang
         QStringList lines = ReadingTable::lines(entries.at(i));
         if (season == OrdinaryTime && lines.size() > 4)
             lines.remove(yearOne ? 3 : 1, 2);
-        const QString title
-            = bangla ? shownReference(lines.value(0), true) : TextUtil::replaceFirst(titles.value(i), u" 0:"_s, u" "_s);
+        const QString title = bangla ? BibleRef::displayForm(lines.value(0), { .bangla = true })
+                                     : TextUtil::replaceFirst(titles.value(i), u" 0:"_s, u" "_s);
         list.addRow({ title });
         const int r = list.rowCount() - 1;
         for (int c = 1; c <= 3; ++c) {
             const QString line = lines.value(c);
-            list.setCell(r, c, shownReference(line, bangla));
+            list.setCell(r, c, BibleRef::displayForm(line, { .bangla = bangla }));
             list.setCellTag(r, c, line);
         }
     }

@@ -1,5 +1,6 @@
 #include "mass/masstables.h"
 #include "masslistsfixture.h"
+#include "text/biblereference.h"
 #include "text/module1texts.h"
 
 #include <QStringList>
@@ -46,7 +47,7 @@ TEST_P(SundayListTest, RowsTitlesAndHeadingFollowTheCycle)
     for (int r = 0; r < list.rowCount(); ++r) {
         EXPECT_FALSE(list.rowTag(r).isValid()) << r;
         for (int m = 1; m <= 4; ++m)
-            EXPECT_EQ(list.cell(r, m), shownReference(list.cellTag(r, m).toString(), false)) << r;
+            EXPECT_EQ(list.cell(r, m), BibleRef::displayForm(list.cellTag(r, m).toString(), { .bangla = false })) << r;
     }
 }
 
