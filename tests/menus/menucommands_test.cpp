@@ -152,6 +152,20 @@ TEST_F(MenuCommandsTest, LanguageSwitchDuringAnOfficeBrowseStaysOnTheOfficePage)
     EXPECT_FALSE(win->lectBtn[0]->isChecked() && win->litYear[2] && win->PopupMenu1->listIndex() == 1);
 }
 
+// A browse view with no list marked (a Manual Mode pick just closed) is not
+// restored: the switch shows today's lists in the new language.
+TEST_F(MenuCommandsTest, LanguageSwitchWithNoListMarkedSkipsTheRestore)
+{
+    ASSERT_TRUE(choose("subLentWeek"));
+    win->litYear.fill(false);
+    ASSERT_TRUE(choose("banglaMenu"));
+    EXPECT_TRUE(Module1::pLanguage);
+    EXPECT_FALSE(win->isViewSundayWeek);
+    EXPECT_GT(win->massBox->list().rowCount(), 1);
+    for (bool marked : win->litYear)
+        EXPECT_FALSE(marked);
+}
+
 // The vigil and first-Vespers notices take their counterparts; the date
 // lines follow the Reset buttons.
 TEST_F(MenuCommandsTest, NoticesWithACounterpartSurviveTheSwitch)

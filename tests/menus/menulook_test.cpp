@@ -1,6 +1,7 @@
 #include "menus/menulook.h"
 #include "text/localization.h"
 #include "text/module1texts.h"
+#include "text/noticecounterparts.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -154,6 +155,39 @@ TEST_F(MenuLookTest, ItalianCaptions)
     const MenuLook look = menuLook(in);
     EXPECT_EQ(look.captions.value("viewLent"), "Quaresima");
     EXPECT_EQ(look.captions.value("helpMenu"), "Aiuto");
+}
+
+} // namespace
+
+namespace {
+
+// The notices that keep their meaning across a switch of language.
+TEST(NoticeCounterparts, EachKnownNoticeFindsItsOtherLanguage)
+{
+    Localization::overrideInterfaceLanguage(QString());
+    const QString bn = QStringLiteral("bn");
+    struct Case
+    {
+        QString (*function)(const QString &);
+        QString given;
+        QString expected;
+    };
+    const Case cases[] = {
+        { Module1::returnLabel2, Module1::kVespertine(QString()), Module1::kVespertine(bn) },
+        { Module1::returnLabel2, Module1::kVespertine(bn), Module1::kVespertine(QString()) },
+        { Module1::returnLabel2, Module1::k1stVsp(QString()), QString() },
+        { Module1::returnLabel2, QStringLiteral("Alternative readings"), QString() },
+        { Module1::returnLabel2bis, Module1::k1stVsp(QString()), Module1::k1stVsp(bn) },
+        { Module1::returnLabel2bis, Module1::kfollowingReadings(bn), Module1::kfollowingReadings(QString()) },
+        { Module1::returnLabel2bis, Module1::kVespertine(QString()), QString() },
+        { Module1::returnLabel2bis, QString(), QString() },
+        { Module1::translateClickReset, Module1::kClickReset(QString()), Module1::kClickReset(bn) },
+        { Module1::translateClickReset, Module1::kClickReset(bn), Module1::kClickReset(QString()) },
+        { Module1::translateClickReset, QStringLiteral("other"), QStringLiteral("other") },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.function(c.given), c.expected) << c.given.toStdString();
+    EXPECT_NE(Module1::kVespertine(bn), Module1::kVespertine(QString()));
 }
 
 } // namespace
