@@ -3,6 +3,9 @@
 #include "app/mainwin.h"
 #include "core/helpfolder.h"
 #include "core/module1options.h"
+#include "core/userfolders.h"
+#include "menus/mainmenubar.h"
+#include "menus/mainwinmenus.h"
 #include "text/books.h"
 #include "text/module1texts.h"
 #include "text/script.h"
@@ -38,6 +41,16 @@ QString App::singleInstanceName()
 App::App(const QString &runtimeFolder)
     : m_runtimeFolder(runtimeFolder)
 { }
+
+void App::AddMenuHandlers()
+{
+    // Nothing closes a window from the File menu, and the Window menu has
+    // nothing to offer here.
+    MainMenuBar *bar = MainMenuBar::instance();
+    MainWinMenus::applicationAddMenuHandlers(*bar);
+    bar->removeItem(QStringLiteral("fileClose"));
+    bar->removeItem(QStringLiteral("WindowMenu"));
+}
 
 bool App::Event_Open()
 {

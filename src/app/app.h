@@ -27,6 +27,9 @@ public:
     // user's runtime folder.
     explicit App(const QString &runtimeFolder = QString());
 
+    // The shared menu bar with the application's commands; before any window
+    // exists.
+    static void AddMenuHandlers();
     // Runs before the main window is created. False: the program must end,
     // quietly when another instance runs, or telling the user lockProblem()
     // when the single-instance lock cannot be taken at all.

@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
     App app;
+    App::AddMenuHandlers();
     if (!app.Event_Open()) {
         if (app.lockProblem().isEmpty())
             return 0; // another copy is running: leave it undisturbed

@@ -1,6 +1,8 @@
 #include "mainwin.h"
 
 #include "core/module1options.h"
+#include "menus/mainmenubar.h"
+#include "menus/mainwinmenus.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "widgets/anchorlayout.h"
@@ -81,7 +83,12 @@ MainWin::MainWin(QWidget *parent)
     litYear.fill(false);
     forcingHour = -1;
 
-    // Window settings. The menu bar, when there is one, is installed before this.
+    // The shared menu bar first, with this window's commands.
+    MainMenuBar *bar = MainMenuBar::instance();
+    setMenuBar(bar);
+    MainWinMenus::addMenuHandlers(*this, *bar);
+
+    // Window settings.
     setWindowTitle(QStringLiteral("Tamberlo"));
     setWindowIcon(Pictures::picture(QStringLiteral("app66win")));
     m_content = new QWidget(this);
@@ -89,7 +96,7 @@ MainWin::MainWin(QWidget *parent)
     m_content->setMaximumSize(32000, 32000);
     setCentralWidget(m_content);
     m_content->resize(designWidth, designHeight);
-    resize(designWidth, designHeight);
+    resize(designWidth, designHeight + bar->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());

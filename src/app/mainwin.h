@@ -277,6 +277,13 @@ public:
     UpdateDialogs *updates() const { return m_updates; }
     // The date line's text of a moment, in the interface language.
     QString dateText(const QDateTime &moment) const;
+    // Reassigns a list's selected row so that its handler runs again.
+    static void reselect(ListBox *list);
+    // The date line of a page: "---" while its Reset button is enabled, else today's date.
+    void setDateLine(int page);
+    // The Bible text for the first fill when it is to be shown and not yet
+    // loaded; a failed load is told once and leaves the option off.
+    void loadBibleForFill();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -298,13 +305,9 @@ private:
     // Places a control given in window coordinates on parent (default: the content area).
     void place(QWidget *control, QRect windowRect, int anchors, QWidget *parent = nullptr);
     void setRadioCaption(QRadioButton *button, const QString &caption, int designedWidth);
-    // Reassigns a list's selected row so that its handler runs again.
-    static void reselect(ListBox *list);
     // Hides the pickers of the page not shown: lying off the window is not
     // enough, a screen reader would still announce them.
     void showPagePickers();
-    // The date line of a page: "---" while its Reset button is enabled, else today's date.
-    void setDateLine(int page);
     // Paints both lists and hands their clicks and the pane's to the handlers.
     void bindListEvents();
     // The Bible text of the selected row of list into the pane, and the
@@ -312,9 +315,6 @@ private:
     void showMassText(int lastColumn, const QString &listTitle);
     void showOfficeText(bool officeOfReadings, const QString &listTitle);
     void applyMassRowDetail(const MassRowDetail &detail);
-    // The Bible text for the first fill when it is to be shown and not yet
-    // loaded; a failed load is told once and leaves the option off.
-    void loadBibleForFill();
     // True when the Mass page's automatic selection at now differs from the
     // one last applied: another list, season or cycle, or another row.
     bool massSelectionChanged(const QDateTime &now);

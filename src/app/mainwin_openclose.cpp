@@ -7,6 +7,7 @@
 #include "core/scopeguard.h"
 #include "faultyreporter.h"
 #include "mainwin.h"
+#include "menus/mainmenubar.h"
 #include "widgets/listbox.h"
 #include "widgets/popupmenu.h"
 #include "widgets/timer.h"
@@ -30,6 +31,9 @@ void MainWin::Event_Open()
     setAreaBackClr();
     todayDate = Clock::instance().now();
     resetCaptions(false);
+    // The menu's titles in the interface language from the start.
+    if (auto *bar = qobject_cast<MainMenuBar *>(menuBar()))
+        bar->refresh();
     setHeight(massBox, massBox->height() + 1);
     setHeight(officeBox, officeBox->height() + 1);
     Timer1->setMode(Timer::Mode::Single);

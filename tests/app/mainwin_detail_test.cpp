@@ -17,6 +17,7 @@
 #include "widgets/popupmenu.h"
 
 #include <QDesktopServices>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -394,7 +395,7 @@ TEST_F(MainWinDetailTest, ShowHideBibleResizesTheListPages)
     EXPECT_TRUE(win->fontMenu->isHidden());
     EXPECT_TRUE(win->sizeMenu->isHidden());
     EXPECT_EQ(win->windowRect(win->PagePanel1).height(), 480 - 51 - 2);
-    win->resize(920, 580);
+    win->resize(920, 580 + win->menuBar()->height());
     QApplication::processEvents();
     ASSERT_EQ(win->content()->height(), 580);
     EXPECT_EQ(win->windowRect(win->PagePanel1).height(), 580 - 51 - 2);

@@ -13,6 +13,7 @@
 #include "widgets/popupmenu.h"
 #include "widgets/timer.h"
 
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -120,7 +121,8 @@ TEST_F(MainWinTest, ControlsStandWhereTheWindowPutsThem)
 TEST_F(MainWinTest, ResizingStretchesListsAndMovesRightControls)
 {
     win->show();
-    win->resize(1200, 600);
+    // The menu bar stands above the content area.
+    win->resize(1200, 600 + win->menuBar()->height());
     QApplication::processEvents();
     ASSERT_EQ(win->content()->size(), QSize(1200, 600));
     EXPECT_EQ(win->windowRect(win->massBox), QRect(0, 53, 1202, 189));
