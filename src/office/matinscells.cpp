@@ -1,7 +1,7 @@
 #include "core/listmodel.h"
 #include "mass/massdays.h"
-#include "mass/masslists.h"
 #include "office/matinslists.h"
+#include "text/biblereference.h"
 #include "office/matinssupport.h"
 #include "text/readingtable.h"
 #include "text/textutil.h"
@@ -20,7 +20,7 @@ void writePsalmLine(ListModel &list, int row, const QString &line, int columns, 
         return;
     for (int k = 1; k <= columns; ++k) {
         const QString psalm = psalms.value(k - 1);
-        list.setCell(row, k, MassLists::shownReference(psalm, bangla));
+        list.setCell(row, k, BibleRef::displayForm(psalm, { .bangla = bangla }));
         list.setCellTag(row, k, psalm);
     }
 }
@@ -32,7 +32,7 @@ void writeReading(ListModel &list, int row, int column, const QString &line, boo
         parts.resize(2);
     QStringList shown;
     for (const QString &part : std::as_const(parts))
-        shown << MassLists::shownReference(part, bangla);
+        shown << BibleRef::displayForm(part, { .bangla = bangla });
     list.setCell(row, column, shown.join(QStringLiteral("; ")));
     list.setCellTag(row, column, parts.join(u'#'));
 }

@@ -3,8 +3,8 @@
 #include "calendar/sundaycycle.h"
 #include "calendar/yearanchors.h"
 #include "core/listmodel.h"
-#include "mass/masslists.h"
 #include "office/matinslists.h"
+#include "text/biblereference.h"
 #include "office/matinssupport.h"
 #include "office/psalmtables.h"
 #include "text/textutil.h"
@@ -17,7 +17,7 @@ namespace {
 
 void writeReference(ListModel &list, int row, int column, const QString &stored, bool bangla)
 {
-    list.setCell(row, column, MassLists::shownReference(stored, bangla));
+    list.setCell(row, column, BibleRef::displayForm(stored, { .bangla = bangla }));
     list.setCellTag(row, column, stored);
 }
 
