@@ -6,6 +6,7 @@
 #include "core/mainwinprefs.h"
 #include "core/module1options.h"
 #include "core/userfolders.h"
+#include "paintwatch.h"
 #include "selfprocess.h"
 #include "text/bibletextfile.h"
 #include "widgets/listbox.h"
@@ -17,7 +18,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 
 namespace {
 
@@ -40,34 +40,6 @@ long residentKb()
     return -1;
 }
 
-// Marks the first paint of a widget that shows what it waits for.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(std::function<bool()> ready)
-        : m_ready(std::move(ready))
-    { }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // The paint itself runs after the filter, within the same round of events.
-        if (event->type() == QEvent::Paint && m_ready())
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<bool()> m_ready;
-};
-
-void waitFor(const PaintWatch &watch)
-{
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 const QSize kWindowSize(MainWin::designWidth, MainWin::designHeight);
 
 // The comparison: a bare table window of the program's size with the longest
@@ -84,7 +56,8 @@ int bare(int argc, char **argv)
     PaintWatch watch([] { return true; });
     table.viewport()->installEventFilter(&watch);
     table.show();
-    waitFor(watch);
+    if (!waitFor(watch))
+        return 1;
     std::printf("%f\n", msSince(start));
     return 0;
 }
@@ -113,7 +86,8 @@ int startup(int argc, char **argv, const QDateTime &moment, bool bible)
     window.massBox->viewport()->installEventFilter(&watch);
     window.Event_Open();
     window.show();
-    waitFor(watch);
+    if (!waitFor(watch))
+        return 1;
     const double ms = msSince(start);
     if (bible && window.arrayPair.isEmpty())
         return 1;

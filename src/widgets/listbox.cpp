@@ -3,6 +3,8 @@
 #include "core/scopeguard.h"
 #include "text/textutil.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHeaderView>
 
@@ -33,16 +35,23 @@ ListBox::ListBox(QWidget *parent)
     });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
         horizontalHeader()->setVisible(m_model.hasHeading());
+        m_unmeasured.assign(std::size_t(m_model.rowCount()), false);
+        m_pending = 0;
         applyColumnWidths();
-        measureAllRows();
+        markAllRows();
     });
-    connect(&m_model, &QAbstractItemModel::rowsInserted, this,
-        [this](const QModelIndex &, int first, int last) { measureRows(first, last); });
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        m_unmeasured.insert(m_unmeasured.begin() + first, std::size_t(last - first + 1), false);
+        markRows(first, last);
+    });
     connect(&m_model, &QAbstractItemModel::dataChanged, this,
         [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
             if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
-                measureRows(topLeft.row(), bottomRight.row());
+                markRows(topLeft.row(), bottomRight.row());
         });
+    m_measureLater.setSingleShot(true);
+    m_measureLater.setInterval(0);
+    connect(&m_measureLater, &QTimer::timeout, this, &ListBox::measurePendingSlice);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::userSelected);
 }
 
@@ -80,23 +89,89 @@ void ListBox::setDefaultRowHeight(int pixels)
     if (pixels == m_rowHeight)
         return;
     m_rowHeight = pixels;
-    measureAllRows();
+    markAllRows();
 }
 
-void ListBox::measureRows(int first, int last)
+void ListBox::markRows(int first, int last)
 {
-    // A hidden list has no final column widths yet; measure once shown.
-    if (!isVisible()) {
-        m_rowsStale = true;
+    for (int r = std::max(0, first); r <= last && r < int(m_unmeasured.size()); ++r)
+        if (!m_unmeasured[std::size_t(r)]) {
+            m_unmeasured[std::size_t(r)] = true;
+            ++m_pending;
+        }
+    // The rows in sight are measured when they are painted, after the list's
+    // layout has settled (a scroll bar that appears narrows the columns).
+    if (m_pending > 0)
+        viewport()->update();
+}
+
+void ListBox::markAllRows()
+{
+    markRows(0, m_model.rowCount() - 1);
+}
+
+void ListBox::measureRow(int row)
+{
+    if (row < 0 || row >= int(m_unmeasured.size()) || !m_unmeasured[std::size_t(row)])
         return;
-    }
-    for (int r = std::max(0, first); r <= last && r < m_model.rowCount(); ++r)
-        setRowHeight(r, std::max(sizeHintForRow(r), m_rowHeight));
+    m_unmeasured[std::size_t(row)] = false;
+    --m_pending;
+    setRowHeight(row, std::max(sizeHintForRow(row), m_rowHeight));
 }
 
-void ListBox::measureAllRows()
+void ListBox::settleLayout()
 {
-    measureRows(0, m_model.rowCount() - 1);
+    // The scroll bar that the new rows need appears now (the scroll area
+    // shows it from a queued call), not after the rows in sight were
+    // measured in the wider columns.
+    executeDelayedItemsLayout();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void ListBox::measureRowsInSight()
+{
+    // Rows scroll one at a time, so the top row stays where it is while
+    // rows above it get their heights.
+    const int room = viewport()->height();
+    for (int r = std::max(0, rowAt(0)), y = 0; r < m_model.rowCount() && y < room; ++r) {
+        measureRow(r);
+        y += rowHeight(r);
+    }
+}
+
+void ListBox::measureRowsAround(int row)
+{
+    // Enough rows on both sides to fill the list whichever way it scrolls to the row.
+    const int room = viewport()->height();
+    measureRow(row);
+    for (int r = row - 1, y = 0; r >= 0 && y < room; --r) {
+        measureRow(r);
+        y += rowHeight(r);
+    }
+    for (int r = row + 1, y = rowHeight(row); r < m_model.rowCount() && y < room; ++r) {
+        measureRow(r);
+        y += rowHeight(r);
+    }
+}
+
+void ListBox::measurePendingSlice()
+{
+    // A few milliseconds at a time keep the program answering while a long list is measured.
+    QElapsedTimer slice;
+    slice.start();
+    for (int r = 0; r < int(m_unmeasured.size()) && m_pending > 0 && slice.elapsed() < 4; ++r)
+        measureRow(r);
+    if (m_pending > 0)
+        m_measureLater.start();
+}
+
+void ListBox::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    if (index.isValid() && m_pending > 0 && isVisible()) {
+        settleLayout();
+        measureRowsAround(index.row());
+    }
+    QTableView::scrollTo(index, hint);
 }
 
 bool ListBox::viewportEvent(QEvent *event)
@@ -104,6 +179,14 @@ bool ListBox::viewportEvent(QEvent *event)
     // The viewport narrows when the scroll bar appears: the columns follow.
     if (event->type() == QEvent::Resize)
         applyColumnWidths();
+    // Rows in sight are measured before they are painted; the others follow
+    // while the program is idle.
+    if (event->type() == QEvent::Paint && m_pending > 0) {
+        settleLayout();
+        measureRowsInSight();
+        if (m_pending > 0)
+            m_measureLater.start();
+    }
     return QTableView::viewportEvent(event);
 }
 
@@ -121,21 +204,19 @@ void ListBox::applyColumnWidths()
     }
     // Wrapped text needs other heights in other widths.
     if (changed)
-        measureAllRows();
+        markAllRows();
 }
 
 void ListBox::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        measureAllRows();
+        markAllRows();
 }
 
 void ListBox::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);
-    if (m_rowsStale) {
-        m_rowsStale = false;
-        measureAllRows();
-    }
+    if (m_pending > 0)
+        viewport()->update();
 }

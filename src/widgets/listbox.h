@@ -3,10 +3,15 @@
 #include "core/listmodel.h"
 
 #include <QTableView>
+#include <QTimer>
+#include <vector>
 
 // Shows a ListModel: percent column widths, the heading row, one selectable
 // row. Cells wrap their text and each row is as tall as its cells need; a
 // row is measured again only when it, the column widths or the font change.
+// The rows in sight, or about to come into sight, are measured at once and
+// the others a few at a time while the program is idle, so that a long list
+// shows as fast as a short one.
 // Every change of the selected row, by the user or by setListIndex, reaches
 // the list's handler through changed().
 class ListBox : public QTableView
@@ -28,6 +33,11 @@ public:
     void setDefaultRowHeight(int pixels);
     int defaultRowHeight() const { return m_rowHeight; }
 
+    // Rows whose height is still to be measured while the program is idle.
+    bool rowsPending() const { return m_pending > 0; }
+
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void changed();
 
@@ -38,16 +48,23 @@ protected:
 
 private:
     void applyColumnWidths();
-    void measureRows(int first, int last);
-    void measureAllRows();
+    void markRows(int first, int last);
+    void markAllRows();
+    void settleLayout();
+    void measureRow(int row);
+    void measureRowsInSight();
+    void measureRowsAround(int row);
+    void measurePendingSlice();
     void showSelection();
     void userSelected();
 
     ListModel m_model;
     bool m_syncing = false;
     int m_rowHeight = -1;
-    // Rows changed while hidden; measured when the list is shown.
-    bool m_rowsStale = false;
+    // One flag per row: its height is still to be measured.
+    std::vector<bool> m_unmeasured;
+    int m_pending = 0;
+    QTimer m_measureLater;
 };
 
 // Sets the list's row from code; its handler runs even when the row is unchanged.

@@ -54,6 +54,8 @@ protected:
     {
         const ListBox &box = *win->massBox;
         ASSERT_GT(box.list().rowCount(), 0) << where;
+        while (box.rowsPending())
+            QApplication::processEvents();
         for (int r = 0; r < box.list().rowCount(); ++r)
             for (int c = 0; c < box.list().columnCount(); ++c) {
                 const QString cut = cutOf(box, r, c);

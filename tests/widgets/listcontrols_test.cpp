@@ -170,8 +170,16 @@ public:
 
 } // namespace
 
-// A batch is measured once, row by row; then only a changed row is measured
-// again, and selecting measures nothing. Rows are as tall as their wrapped text.
+// Measures the rows still waiting, as the idle program does.
+void measurePending(const ListBox &box)
+{
+    while (box.rowsPending())
+        QApplication::processEvents();
+}
+
+// A batch's rows in sight are measured at once and the others while idle,
+// each once; then only a changed row is measured again, and selecting
+// measures nothing. Rows are as tall as their wrapped text.
 TEST(ListBox, MeasuresEachChangedRowOnceAndWrapsItsText)
 {
     ensureApplication();
@@ -192,8 +200,14 @@ TEST(ListBox, MeasuresEachChangedRowOnceAndWrapsItsText)
             box.list().setCell(i, 1, i == 7 ? longText : QStringLiteral("x"));
         }
     }
-    EXPECT_EQ(delegate->measured, 200 * 2);
+    EXPECT_EQ(delegate->measured, 0);
+    box.viewport()->repaint();
+    EXPECT_TRUE(box.rowsPending());
+    EXPECT_GT(delegate->measured, 0);
+    EXPECT_LT(delegate->measured, 40);
     EXPECT_GT(box.rowHeight(7), box.rowHeight(6));
+    measurePending(box);
+    EXPECT_EQ(delegate->measured, 200 * 2);
 
     delegate->measured = 0;
     selectRow(&box, 150);
@@ -201,11 +215,24 @@ TEST(ListBox, MeasuresEachChangedRowOnceAndWrapsItsText)
     EXPECT_EQ(delegate->measured, 0);
 
     box.list().setCell(6, 1, longText);
+    measurePending(box);
     EXPECT_EQ(delegate->measured, 2);
     EXPECT_EQ(box.rowHeight(6), box.rowHeight(7));
 
+    // A row far down the list has its height when the list is scrolled to it,
+    // before the idle measuring reaches it.
+    {
+        const ListModel::Batch batch(box.list());
+        box.list().setCell(180, 1, longText);
+    }
+    selectRow(&box, 180);
+    EXPECT_TRUE(box.rowsPending());
+    EXPECT_GT(box.rowHeight(180), box.rowHeight(181));
+    measurePending(box);
+
     // A least height keeps short rows at it and lets long ones grow.
     box.setDefaultRowHeight(40);
+    measurePending(box);
     EXPECT_EQ(box.rowHeight(0), 40);
     EXPECT_GE(box.rowHeight(7), 40);
 }
