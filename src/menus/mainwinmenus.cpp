@@ -13,6 +13,7 @@
 #include "widgets/pagepanel.h"
 #include "widgets/popupmenu.h"
 #include "widgets/windowplacement.h"
+#include "windows/manualmodewin.h"
 
 #include <QPushButton>
 
@@ -104,8 +105,15 @@ void applicationAddMenuHandlers(MainMenuBar &bar)
     bar.addMenuHandler(QStringLiteral("prefsMenu"), done(WindowCommands::showPrefs));
     bar.addMenuHandler(QStringLiteral("helphelp"), onMain(bar, [](MainWin &win) { win.executeHelp(0); }));
     // The Manual button opens the Manual Mode window through its own action.
-    bar.addMenuHandler(
-        QStringLiteral("viewManualMode"), onMain(bar, [](MainWin &win) { choose(win.AutoManualBtn, 1); }));
+    bar.addMenuHandler(QStringLiteral("viewManualMode"), onMain(bar, [](MainWin &win) {
+        // An open Manual Mode window only comes to the front.
+        if (ManualModeWin *open = ManualModeWin::openWindow()) {
+            open->show();
+            open->raise();
+        } else {
+            choose(win.AutoManualBtn, 1);
+        }
+    }));
     bar.addMenuHandler(QStringLiteral("viewTxt"), onMain(bar, [](MainWin &win) { toggleBibleText(win); }));
     bar.addMenuHandler(QStringLiteral("utilTable"), done(WindowCommands::showTable));
     bar.addMenuHandler(QStringLiteral("utilGenCalendar"), done(WindowCommands::showCalendar));

@@ -1,8 +1,12 @@
 #include "openwindows.h"
 
 #include "app/mainwin.h"
-
-// Each secondary window adds its test and its refresh here when it is written.
+#include "windows/abbrevwin.h"
+#include "windows/calendarwin.h"
+#include "windows/kelvaddocwin.h"
+#include "windows/manualmodewin.h"
+#include "windows/prefswin.h"
+#include "windows/tablewin.h"
 
 bool OpenWindows::manualModeOpen(const MainWin &win)
 {
@@ -11,13 +15,35 @@ bool OpenWindows::manualModeOpen(const MainWin &win)
 
 bool OpenWindows::tableOpen()
 {
-    return false;
+    return TableWin::openWindow() != nullptr;
 }
 
 bool OpenWindows::calendarOpen()
 {
-    return false;
+    return CalendarWin::openWindow() != nullptr;
 }
 
 void OpenWindows::recaption()
-{ }
+{
+    Module1::setInterface();
+    if (PrefsWin *prefs = PrefsWin::openWindow()) {
+        prefs->resetCaptions();
+        prefs->show();
+    }
+    if (TableWin *table = TableWin::openWindow()) {
+        table->resetCaptions();
+        table->show();
+    }
+    if (KelvadDocWin *docs = KelvadDocWin::openWindow()) {
+        docs->resetRadioCapt();
+        docs->show();
+    }
+    if (CalendarWin *calendar = CalendarWin::openWindow()) {
+        calendar->populateGeneralCal();
+        calendar->show();
+    }
+    if (ManualModeWin *manual = ManualModeWin::openWindow()) {
+        manual->prepareReset();
+        manual->show();
+    }
+}

@@ -10,9 +10,9 @@ bool manualModeOpen(const MainWin &win);
 bool tableOpen();
 bool calendarOpen();
 // Gives every open secondary window the interface language, in the order
-// Options, year table, documents, General Calendar, and brings each to the
-// front; the books-of-the-Bible window is refilled. The Manual Mode window
-// is left to its own refresh.
+// books of the Bible (refilled), Options, year table, documents, General
+// Calendar, Manual Mode (its pickers rebuilt and its choice applied again),
+// and shows each.
 void recaption();
 
 } // namespace OpenWindows

@@ -42,7 +42,12 @@ TEST_F(MainWinOfficeListsTest, BuildsTheListOfThePickersAndClearsItsGuard)
 {
     win->officeBox->list().addRow({ u"old"_s });
     win->officeBox->setListIndex(0);
-    win->pLittleHours = 2; // the little-Hours menu has no row yet
+    // None, from the little-Hours menu or, while it has no row, from the option.
+    win->pLittleHours = 2;
+    {
+        const QSignalBlocker quiet(win->LHmenu);
+        win->LHmenu->setListIndex(win->LHmenu->count() > 2 ? 2 : -1);
+    }
     populate(OfficeLists::AdventList, OfficeLists::LittleHours);
     EXPECT_FALSE(win->deleting);
     ListModel &list = win->officeBox->list();

@@ -53,7 +53,7 @@ protected:
         closeAndRelease(ManualModeWin::openWindow());
         closeAndRelease(TableWin::openWindow());
         closeAndRelease(CalendarWin::openWindow());
-        QTest::qWait(60); // the return to Auto after a close
+        QTest::qWaitFor([this] { return !win || !win->TimerReset->isActive(); }, 5000); // the return to Auto
         Module1::pPonjika.clear();
         Localization::overrideInterfaceLanguage(QString());
         MainWinTest::TearDown();
@@ -130,8 +130,7 @@ TEST_F(ManualModeTest, OpeningEmptiesTheMainWindow)
     picker->PopupMenu1->setListIndex(3);
     EXPECT_EQ(massList().rowCount(), 0);
     EXPECT_FALSE(picker->lectBtn[0]->isEnabled());
-    QTest::qWait(1100);
-    EXPECT_TRUE(picker->inited);
+    EXPECT_TRUE(QTest::qWaitFor([picker] { return picker->inited; }, 5000));
     picker->PopupMenu1->setListIndex(3);
     EXPECT_EQ(massList().rowCount(), 39);
 }
@@ -208,12 +207,12 @@ TEST_F(ManualModeTest, RowsOpeningOtherWindows)
         EXPECT_TRUE(win->TimerReset->isActive()) << c.row;
         EXPECT_EQ(TableWin::openWindow(), nullptr);
         EXPECT_EQ(CalendarWin::openWindow(), nullptr);
-        QTest::qWait(60);
-        // Back in Auto mode before the window opens.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !win->TimerReset->isActive(); }, 5000));
+        // Back in Auto mode.
         EXPECT_TRUE(win->AutoManualBtn[0]->isChecked()) << c.row;
         EXPECT_FALSE(win->isViewSundayWeek) << c.row;
         EXPECT_TRUE(win->LectLitBtn[0]->isEnabled()) << c.row;
-        QTest::qWait(80);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(win.get()->*c.timer)->isActive(); }, 5000));
         EXPECT_EQ(CalendarWin::openWindow() != nullptr, c.row == 10) << c.row;
         EXPECT_EQ(TableWin::openWindow() != nullptr, c.row == 11) << c.row;
         EXPECT_EQ(ManualModeWin::openWindow(), nullptr) << c.row; // not reopened
@@ -229,7 +228,7 @@ TEST_F(ManualModeTest, AutoButtonAndResetCloseThePicker)
     choose(win->AutoManualBtn, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ManualModeWin::openWindow(), nullptr);
-    QTest::qWait(80);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !win->TimerReset->isActive(); }, 5000));
     EXPECT_TRUE(win->AutoManualBtn[0]->isChecked());
     EXPECT_FALSE(win->isViewSundayWeek);
     EXPECT_TRUE(win->LectLitBtn[1]->isEnabled());
