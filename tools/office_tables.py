@@ -225,6 +225,15 @@ OVERRIDES = {
     # 4 January: Col 3:18–4:1 and Song 6:2–7:10 (the source starts at 3:17 and 6:4).
     ('matins-christmas', 9, 1): 'কল*৩:১৮-২৫; ৪:১',
     ('matins-christmas', 9, 2): 'পরমগীত*৬:২-১২; ৭:১-১০',
+    # 2 January: Lauds Is 49:8b-9, Vespers Col 1:13-15 (the source keeps only the memorial
+    # of Sts Basil and Gregory for that day).
+    ('lit-christmas', 7, 1): 'ইশা*৪৯:৮-৯',
+    ('lit-christmas', 7, 3): 'কল*১:১৩-১৫',
+    # 2nd Sunday after Christmas: First Vespers 1 Jn 5:20, Second Vespers 1 Jn 1:1-3; the
+    # source has only the First Vespers (its psalmody is Saturday evening's).
+    ('lit-christmas', 6, 3): '১ যোহন*৫:২০#১ যোহন*১:১-৩',
+    # 4 January, Vespers: Rom 8:3b-4 (the source repeats the 2nd Sunday's First Vespers there).
+    ('lit-christmas', 9, 3): 'রো*৮:৩-৪',
     # Thursday of the 6th week of Easter, year I: 1 Jn 3:1-11 (the source stops at 10).
     ('matins-easteropt', 39, 1): '১ যোহন*৩:১-১১',
     ('matins-easter', 40, 1): '১ যোহন*৩:১-১১',
