@@ -225,6 +225,27 @@ OVERRIDES = {
     # 4 January: Col 3:18–4:1 and Song 6:2–7:10 (the source starts at 3:17 and 6:4).
     ('matins-christmas', 9, 1): 'কল*৩:১৮-২৫; ৪:১',
     ('matins-christmas', 9, 2): 'পরমগীত*৬:২-১২; ৭:১-১০',
+    # 2 January: Lauds Is 49:8b-9, Vespers Col 1:13-15 (the source keeps only the memorial
+    # of Sts Basil and Gregory for that day).
+    ('lit-christmas', 7, 1): 'ইশা*৪৯:৮-৯',
+    ('lit-christmas', 7, 3): 'কল*১:১৩-১৫',
+    # 2nd Sunday after Christmas: First Vespers 1 Jn 5:20, Second Vespers 1 Jn 1:1-3; the
+    # source has only the First Vespers (its psalmody is Saturday evening's).
+    ('lit-christmas', 6, 3): '১ যোহন*৫:২০#১ যোহন*১:১-৩',
+    # 4 January, Vespers: Rom 8:3b-4 (the source repeats the 2nd Sunday's First Vespers there).
+    ('lit-christmas', 9, 3): 'রো*৮:৩-৪',
+    # Tuesday to Saturday after the Epiphany (8 to 12 January): Lauds and Vespers repeat 31
+    # December and 2 to 5 January; the source gives Tuesday Monday's readings and each later
+    # day those of the day before.
+    ('lit-christmas', 15, 1): 'ইশা*৪:২-৩',  # Is 4:2-3
+    ('lit-christmas', 15, 3): 'এফে*২:৩-৫',  # Eph 2:3b-5
+    ('lit-christmas', 16, 1): 'ইশা*৪৯:৮-৯',  # Is 49:8b-9
+    ('lit-christmas', 16, 3): 'কল*১:১৩-১৫',  # Col 1:13-15
+    ('lit-christmas', 17, 1): 'ইশা*৬২:১১-১২',  # Is 62:11b-12a
+    ('lit-christmas', 17, 3): '১ যোহন*১:৫-৭',  # 1 Jn 1:5b, 7
+    ('lit-christmas', 18, 1): 'ইশা*৪৫:২২-২৪',  # Is 45:22-24
+    ('lit-christmas', 18, 3): 'রো*৮:৩-৪',  # Rom 8:3b-4
+    ('lit-christmas', 19, 1): 'প্রজ্ঞা*৭:২৬-২৭',  # Wis 7:26-27; the evening is the Baptism's
     # Thursday of the 6th week of Easter, year I: 1 Jn 3:1-11 (the source stops at 10).
     ('matins-easteropt', 39, 1): '১ যোহন*৩:১-১১',
     ('matins-easter', 40, 1): '১ যোহন*৩:১-১১',

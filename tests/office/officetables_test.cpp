@@ -77,8 +77,6 @@ struct Gap
 };
 
 const Gap kGaps[] = {
-    { LitChristmasTable, 7, 1 },
-    { LitChristmasTable, 7, 3 },
     { LitChristmasTable, 11, 1 },
     { LitChristmasTable, 11, 2 },
     { LitChristmasTable, 11, 3 },
@@ -88,7 +86,6 @@ const Gap kGaps[] = {
     { MatinsChristmasTable, 11, 2 },
     { MatinsChristmasTable, 12, 1 },
     { MatinsChristmasTable, 12, 2 },
-    { MatinsOrdinaryTable, 121, 1 },
 };
 
 bool isGap(Name name, int row, int line)
@@ -205,9 +202,7 @@ TEST(OfficeTables, KeepTheNotation)
                 if (lines[line].isEmpty() || lines[line] == QStringLiteral("^^^"))
                     continue;
                 for (const QString &part : lines[line].split(u'#')) {
-                    // The second Sunday after Christmas lacks its First Vespers reading.
-                    const bool firstVespersGap = shape.name == LitChristmasTable && i == 6 && line == 3;
-                    if (part.isEmpty() && (isGap(shape.name, i, line) || firstVespersGap))
+                    if (part.isEmpty() && isGap(shape.name, i, line))
                         continue;
                     EXPECT_TRUE(parsesAsReference(part)) << where(shape.name, i) << ": " << part.toStdString();
                 }
