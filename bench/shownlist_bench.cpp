@@ -65,4 +65,39 @@ void BM_MassListRebuildShown(benchmark::State &state)
 }
 BENCHMARK(BM_MassListRebuildShown)->DenseRange(0, 11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// range(0): the View menu's Office list, 0-4 the seasons, 6 Feasts and
+// Solemnities, 7 Memorials, at the Hour the clock gives.
+void BM_OfficeListRebuildShown(benchmark::State &state)
+{
+    MainWin &window = shownWindow();
+    const int index = int(state.range(0));
+    for (auto _ : state) {
+        window.setOfficeYear(index == 4 ? 3 : 4);
+        QCoreApplication::processEvents();
+        PaintWatch watch([&window] { return window.officeBox->list().rowCount() > 0; });
+        window.officeBox->viewport()->installEventFilter(&watch);
+        const auto start = std::chrono::steady_clock::now();
+        window.setOfficeYear(index);
+        const bool painted = waitFor(watch);
+        const auto end = std::chrono::steady_clock::now();
+        window.officeBox->viewport()->removeEventFilter(&watch);
+        if (!painted) {
+            state.SkipWithError("the list was not painted");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["rows"] = window.officeBox->list().rowCount();
+}
+BENCHMARK(BM_OfficeListRebuildShown)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
