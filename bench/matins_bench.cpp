@@ -6,6 +6,8 @@
 #include "core/listmodel.h"
 #include "core/module1options.h"
 #include "office/matinslists.h"
+#include "office/officelists.h"
+#include "office/officelisttables.h"
 #include "office/officetables.h"
 #include "text/books.h"
 #include "text/module1texts.h"
@@ -40,8 +42,8 @@ void BM_MatinsSeasonList(benchmark::State &state)
     MatinsLists::BuildContext ctx = context(state.range(2) != 0);
     ctx.evenYear = state.range(1) != 0;
     ctx.ascensionSunday = state.range(3) != 0;
-    const QString table = MatinsLists::seasonTable(season, ctx.ascensionSunday);
-    const QString titles = MatinsLists::seasonTitles(season, ctx.ascensionSunday, QString());
+    const QString table = OfficeListTables::table(season, true, ctx.ascensionSunday);
+    const QString titles = OfficeListTables::titles(season, ctx.ascensionSunday, QString());
     for (auto _ : state) {
         ListModel list;
         benchmark::DoNotOptimize(MatinsLists::populateMatins(list, season, table, titles, ctx));
@@ -57,8 +59,8 @@ BENCHMARK(BM_MatinsSeasonList)
 void BM_MatinsFeastsList(benchmark::State &state)
 {
     const MatinsLists::BuildContext ctx = context(state.range(0) != 0);
-    const QString table = MatinsLists::preparedFeastsTable();
-    const QString titles = MatinsLists::preparedFeastsTitles(QString());
+    const QString table = OfficeListTables::table(OfficeLists::FeastsList, true, false);
+    const QString titles = OfficeListTables::titles(OfficeLists::FeastsList, false, QString());
     for (auto _ : state) {
         ListModel list;
         benchmark::DoNotOptimize(MatinsLists::populateMatinsSolemn(list, table, titles, ctx));

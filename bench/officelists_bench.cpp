@@ -6,6 +6,7 @@
 #include "core/listmodel.h"
 #include "core/module1options.h"
 #include "office/officelists.h"
+#include "office/officelisttables.h"
 #include "text/books.h"
 #include "text/script.h"
 
@@ -34,8 +35,8 @@ void BM_DayHoursList(benchmark::State &state)
     ctx.bangla = Module1::banglaMode();
     Module1::pPonjika.clear();
     Module1::ensurePonjika(FixedClock(ctx.now));
-    const QString table = OfficeLists::dayHoursTable(ctx.list, false);
-    const QString titles = OfficeLists::dayHoursTitles(ctx.list, false, QString());
+    const QString table = OfficeListTables::table(ctx.list, false, false);
+    const QString titles = OfficeListTables::titles(ctx.list, false, QString());
     for (auto _ : state) {
         ListModel list;
         OfficeLists::buildDayHoursList(list, table, titles, ctx);

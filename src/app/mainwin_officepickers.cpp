@@ -2,13 +2,12 @@
 // menu, the year I/II menu and the Hours menu, with the column headings and the
 // tables of each Hour family.
 #include "calendar/clock.h"
-#include "calendar/movablememorialdates.h"
 #include "calendar/yearanchors.h"
 #include "core/module1options.h"
 #include "core/scopeguard.h"
 #include "mainwin.h"
 #include "office/officeautodecision.h"
-#include "office/officetables.h"
+#include "office/officelisttables.h"
 #include "office/psalmtables.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
@@ -61,42 +60,6 @@ void watchPresses(QWidget *control, std::function<void()> onPress)
     control->installEventFilter(new PressWatch(control, std::move(onPress)));
 }
 
-// The feasts table of an Hour family with this year's dates in place of the
-// movable celebrations' placeholders.
-QString feastsTableOfYear(OfficeTables::Name name)
-{
-    QString table = OfficeTables::table(name);
-    auto put = [&table](const QString &placeholder, const QString &computed) {
-        const qsizetype at = table.indexOf(placeholder);
-        if (at >= 0)
-            table.replace(at, placeholder.size(), computed);
-    };
-    put(u"!!!]"_s, Module1::returnMotherDate(u"!!!]"_s, true));
-    put(u"+++]"_s, Module1::returnXstPriestDate(u"+++]"_s, true));
-    put(u"???]"_s, Module1::returnImmaculateDate(u"???]"_s, true));
-    return table;
-}
-
-// The English titles of a list, one per line.
-QString titlesOf(int list)
-{
-    if (list >= AdventList && list <= OrdinaryList) {
-        const QString all
-            = Module1::pAscension ? MainWinTexts::kWeeksOptAll(QString()) : MainWinTexts::kWeeksAllLit(QString());
-        return TextUtil::normalizeLineEnds(all.split(u'*').value(list));
-    }
-    if (list == OfficeFeastsList) {
-        QString titles = TextUtil::normalizeLineEnds(MainWinTexts::kSolemnAllLit(QString()));
-        if (const qsizetype at = titles.indexOf(u"!!!"_s); at >= 0)
-            titles.replace(at, 3, Module1::returnMotherDate(QString(), false));
-        titles.replace(u"+++"_s, Module1::returnXstPriestDate(QString(), false));
-        if (const qsizetype at = titles.indexOf(u"???"_s); at >= 0)
-            titles.replace(at, 3, Module1::returnImmaculateDate(QString(), false));
-        return titles;
-    }
-    return TextUtil::normalizeLineEnds(Module1::kMemoriesAll(QString()));
-}
-
 // One "&" on the title above the list whether the row holds "&" or "&&".
 QString listTitle(QString title)
 {
@@ -141,20 +104,9 @@ void MainWin::SetLitTideTags(int hour)
 {
     Module1::ensurePonjika(Clock::instance());
     LitPopupMenu1->setEnabled(true);
-    using namespace OfficeTables;
-    const bool readings = hour == Readings;
-    const Name seasons[] = {
-        readings ? MatinsAdventTable : LitAdventTable,
-        readings ? MatinsChristmasTable : LitChristmasTable,
-        readings ? MatinsLentTable : LitLentTable,
-        readings ? (Module1::pAscension ? MatinsEasterOptTable : MatinsEasterTable)
-                 : (Module1::pAscension ? LitEasterOptTable : LitEasterTable),
-        readings ? MatinsOrdinaryTable : LitOrdinaryTable,
-    };
-    for (int row = AdventList; row <= OrdinaryList; ++row)
-        LitPopupMenu1->setRowTag(row, table(seasons[row]));
-    LitPopupMenu1->setRowTag(OfficeFeastsList, feastsTableOfYear(readings ? MatinsFeastsTable : LitFeastsTable));
-    LitPopupMenu1->setRowTag(OfficeMemorialsList, table(LitMemoriesTable));
+    for (const int row :
+        { AdventList, ChristmasList, LentList, EasterList, OrdinaryList, OfficeFeastsList, OfficeMemorialsList })
+        LitPopupMenu1->setRowTag(row, OfficeListTables::table(row, hour == Readings, Module1::pAscension));
 }
 
 void MainWin::LitPopupMenu1_Change()
@@ -173,7 +125,7 @@ void MainWin::LitPopupMenu1_Change()
         officeBox->list().removeAllRows();
     }
     officeidx = index;
-    const QString titles = titlesOf(index);
+    const QString titles = OfficeListTables::titles(index, Module1::pAscension, QString());
     SetLitTideTags(pofficehour);
     const QString table = LitPopupMenu1->rowTag(index).toString();
     if (!HourBtn[Readings]->isChecked())

@@ -1,16 +1,12 @@
 // The day-Hours list: its rows with titles and short readings, the psalms of
 // each list, the Ordinary Time rows rearranged and the week counters.
 #include "calendar/mainwincalendar.h"
-#include "calendar/movablememorialdates.h"
 #include "calendar/yearanchors.h"
 #include "core/listmodel.h"
 #include "office/commons.h"
 #include "office/dayhoursfill.h"
 #include "office/officelists.h"
-#include "office/officetables.h"
 #include "office/psalmtables.h"
-#include "text/mainwintexts.h"
-#include "text/module1texts.h"
 #include "text/readingtable.h"
 #include "text/textutil.h"
 
@@ -172,54 +168,6 @@ void buildDayHoursList(ListModel &list, const QString &table, const QString &tit
             arrangeSeason(fill);
     }
     writeList(list, fill);
-}
-
-QString dayHoursTable(int list, bool ascensionOnSunday)
-{
-    switch (list) {
-    case AdventList:
-        return OfficeTables::table(OfficeTables::LitAdventTable);
-    case ChristmasList:
-        return OfficeTables::table(OfficeTables::LitChristmasTable);
-    case LentList:
-        return OfficeTables::table(OfficeTables::LitLentTable);
-    case EasterList:
-        return OfficeTables::table(ascensionOnSunday ? OfficeTables::LitEasterOptTable : OfficeTables::LitEasterTable);
-    case OrdinaryList:
-        return OfficeTables::table(OfficeTables::LitOrdinaryTable);
-    case FeastsList:
-        return ReadingTable::withMovableDates(
-            OfficeTables::table(OfficeTables::LitFeastsTable), [](const QString &key) {
-                if (key.startsWith(u'!'))
-                    return Module1::returnMotherDate(key, true);
-                if (key.startsWith(u'+'))
-                    return Module1::returnXstPriestDate(key, true);
-                return Module1::returnImmaculateDate(key, true);
-            });
-    case MemorialsList:
-        return OfficeTables::table(OfficeTables::LitMemoriesTable);
-    default:
-        return QString();
-    }
-}
-
-QString dayHoursTitles(int list, bool ascensionOnSunday, const QString &lang)
-{
-    if (list >= AdventList && list <= OrdinaryList) {
-        const QString seasons = ascensionOnSunday ? MainWinTexts::kWeeksOptAll(lang) : MainWinTexts::kWeeksAllLit(lang);
-        return TextUtil::normalizeLineEnds(seasons.split(u'*').value(list));
-    }
-    if (list == MemorialsList)
-        return TextUtil::normalizeLineEnds(Module1::kMemoriesAll(lang));
-    if (list != FeastsList)
-        return QString();
-    QString titles = TextUtil::normalizeLineEnds(MainWinTexts::kSolemnAllLit(lang));
-    if (const qsizetype at = titles.indexOf(QStringLiteral("!!!")); at >= 0)
-        titles.replace(at, 3, Module1::returnMotherDate(QString(), false));
-    titles.replace(QStringLiteral("+++"), Module1::returnXstPriestDate(QString(), false));
-    if (const qsizetype at = titles.indexOf(QStringLiteral("???")); at >= 0)
-        titles.replace(at, 3, Module1::returnImmaculateDate(QString(), false));
-    return titles;
 }
 
 } // namespace OfficeLists

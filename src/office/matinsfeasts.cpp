@@ -1,12 +1,9 @@
 // The Office of Readings list of the solemnities and feasts.
-#include "calendar/movablememorialdates.h"
 #include "calendar/sundaycycle.h"
 #include "calendar/yearanchors.h"
 #include "core/listmodel.h"
 #include "office/matinslists.h"
 #include "office/matinssupport.h"
-#include "office/officetables.h"
-#include "text/mainwintexts.h"
 #include "text/readingtable.h"
 #include "text/textutil.h"
 
@@ -38,31 +35,6 @@ bool immaculateHeartImpeded()
 }
 
 } // namespace
-
-QString preparedFeastsTable()
-{
-    return ReadingTable::withMovableDates(
-        OfficeTables::table(OfficeTables::MatinsFeastsTable), [](const QString &placeholder) {
-            if (placeholder.startsWith(u"!!!"_s))
-                return Module1::returnMotherDate(placeholder, true);
-            if (placeholder.startsWith(u"+++"_s))
-                return Module1::returnXstPriestDate(placeholder, true);
-            return Module1::returnImmaculateDate(placeholder, true);
-        });
-}
-
-QString preparedFeastsTitles(const QString &lang)
-{
-    QString titles = TextUtil::normalizeLineEnds(MainWinTexts::kSolemnAllLit(lang));
-    const std::pair<QString, QString> dates[] = { { u"!!!"_s, Module1::returnMotherDate(QString(), false) },
-        { u"+++"_s, Module1::returnXstPriestDate(QString(), false) },
-        { u"???"_s, Module1::returnImmaculateDate(QString(), false) } };
-    for (const auto &[placeholder, date] : dates) {
-        if (const qsizetype at = titles.indexOf(placeholder); at >= 0)
-            titles.replace(at, placeholder.size(), date);
-    }
-    return titles;
-}
 
 bool populateMatinsSolemn(ListModel &list, const QString &table, const QString &titles, const BuildContext &ctx)
 {

@@ -26,11 +26,6 @@ struct BuildContext
 
 // ---- Season lists ----
 
-// The reading table of a season (0 Advent … 4 Ordinary Time) and its English
-// or localised titles, one per row.
-QString seasonTable(int season, bool ascensionSunday);
-QString seasonTitles(int season, bool ascensionSunday, const QString &lang);
-
 // The Office of Readings list of a season: titles, the reading of the chosen
 // year, the psalms, the week tags, and in Ordinary Time the three solemnities
 // of the Lord moved to the end. Leaves the list as it was and returns false
@@ -58,11 +53,6 @@ void addEpiphanyBaptismMatins(ListModel &list, const QString &table, bool first,
 int christmasPsalterWeek(const QDateTime &now);
 
 // ---- Feasts, commons and memorials ----
-
-// The feasts table with this year's keys and dates in place of the movable
-// placeholders, and its titles in the interface language.
-QString preparedFeastsTable();
-QString preparedFeastsTitles(const QString &lang);
 
 // The solemnities and feasts; rows without proper texts take their weekday's.
 bool populateMatinsSolemn(ListModel &list, const QString &table, const QString &titles, const BuildContext &ctx);

@@ -1,10 +1,7 @@
 #include "core/listmodel.h"
-#include "mass/masslistsupport.h"
 #include "office/matinslists.h"
 #include "office/matinssupport.h"
-#include "office/officetables.h"
 #include "office/psalmtables.h"
-#include "text/mainwintexts.h"
 #include "text/readingtable.h"
 #include "text/textutil.h"
 
@@ -86,23 +83,6 @@ void addOrdinaryWeeks(ListModel &list, bool bangla)
 }
 
 } // namespace
-
-QString seasonTable(int season, bool ascensionSunday)
-{
-    if (season < 0 || season > 4)
-        return QString();
-    if (season == 3 && ascensionSunday)
-        return OfficeTables::table(OfficeTables::MatinsEasterOptTable);
-    if (season == 4)
-        return OfficeTables::table(OfficeTables::MatinsOrdinaryTable);
-    return OfficeTables::table(OfficeTables::Name(OfficeTables::MatinsAdventTable + season));
-}
-
-QString seasonTitles(int season, bool ascensionSunday, const QString &lang)
-{
-    const QString all = ascensionSunday ? MainWinTexts::kWeeksOptAll(lang) : MainWinTexts::kWeeksAllLit(lang);
-    return MassLists::titleBlock(all, season).join(u'\n');
-}
 
 bool populateMatins(ListModel &list, int season, const QString &table, const QString &titles, const BuildContext &ctx)
 {

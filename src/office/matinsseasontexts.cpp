@@ -6,6 +6,7 @@
 #include "core/listmodel.h"
 #include "office/matinslists.h"
 #include "office/matinssupport.h"
+#include "office/officelisttables.h"
 #include "office/psalmtables.h"
 #include "text/readingtable.h"
 
@@ -62,8 +63,8 @@ QStringList fromSeasonList(int season, const QDate &d, const BuildContext &ctx)
     if (row < 0)
         return {};
     ListModel list;
-    if (!populateMatins(list, season, seasonTable(season, ctx.ascensionSunday),
-            seasonTitles(season, ctx.ascensionSunday, QString()), ctx))
+    if (!populateMatins(list, season, OfficeListTables::table(season, true, ctx.ascensionSunday),
+            OfficeListTables::titles(season, ctx.ascensionSunday, QString()), ctx))
         return {};
     QStringList lines { QString() };
     for (int c = 1; c <= 4; ++c)
@@ -81,7 +82,7 @@ QStringList fromWeekRows(int season, const QDate &d, const BuildContext &ctx)
     const int weekday = weekdayOf(d);
     const int row = 7 * week + weekday - 1;
 
-    QStringList entries = ReadingTable::entries(seasonTable(season, ctx.ascensionSunday));
+    QStringList entries = ReadingTable::entries(OfficeListTables::table(season, true, ctx.ascensionSunday));
     QString psalms;
     if (season == OrdinaryTide) {
         entries = entries.mid(3);

@@ -56,12 +56,4 @@ struct BuildContext
 // build is done. Another Hour or list leaves it empty.
 void buildDayHoursList(ListModel &list, const QString &table, const QString &titles, const BuildContext &ctx);
 
-// The day-Hours reading table of a list as the list picker holds it: the
-// feasts with this year's dates in place of the movable placeholders (the
-// year's anchors must be computed).
-QString dayHoursTable(int list, bool ascensionOnSunday);
-// The title lines of a list in the interface language (lang "" or "it"),
-// the feasts with this year's dates.
-QString dayHoursTitles(int list, bool ascensionOnSunday, const QString &lang);
-
 } // namespace OfficeLists

@@ -1,6 +1,8 @@
 #include "calendar/yearanchors.h"
 #include "mainwin_fixture.h"
 #include "office/matinslists.h"
+#include "office/officelists.h"
+#include "office/officelisttables.h"
 #include "office/psalmtables.h"
 #include "text/books.h"
 #include "text/mainwintexts.h"
@@ -70,17 +72,18 @@ TEST_F(OfficeListsWinTest, SeasonBuildClearsTheGuardAndAFailedOneKeepsTheList)
     for (int item = 0; item < 8; ++item)
         win->LitPopupMenu1->addRow(QString::number(item));
     win->LitPopupMenu1->setListIndex(2);
-    win->populateMatins(MatinsLists::seasonTable(2, false), MatinsLists::seasonTitles(2, false, QString()));
+    win->populateMatins(OfficeListTables::table(2, true, false), OfficeListTables::titles(2, false, QString()));
     EXPECT_FALSE(win->deleting);
     ASSERT_EQ(list().rowCount(), 46);
     EXPECT_EQ(win->officeBox->listIndex(), -1);
 
     win->LitPopupMenu1->setListIndex(4);
-    win->populateMatins(MatinsLists::seasonTable(2, false), MatinsLists::seasonTitles(2, false, QString()));
+    win->populateMatins(OfficeListTables::table(2, true, false), OfficeListTables::titles(2, false, QString()));
     EXPECT_FALSE(win->deleting);
     EXPECT_EQ(list().rowCount(), 46);
 
-    win->populateMatinsSolemn(MatinsLists::preparedFeastsTable(), MatinsLists::preparedFeastsTitles(QString()));
+    win->populateMatinsSolemn(OfficeListTables::table(OfficeLists::FeastsList, true, false),
+        OfficeListTables::titles(OfficeLists::FeastsList, false, QString()));
     EXPECT_FALSE(win->deleting);
     EXPECT_EQ(list().rowCount(), 42);
 }

@@ -1,5 +1,6 @@
 // The rows of the day-Hours lists: titles, column-0 tags, short readings,
 // week counters, the rearranged Ordinary Time list and the dated lists.
+#include "office/officelisttables.h"
 #include "office/officetables.h"
 #include "officelistsfixture.h"
 #include "text/readingtable.h"
@@ -104,7 +105,8 @@ TEST_F(OfficeListsTest, OtherHoursAndListsLeaveTheListEmpty)
     build(ctx);
     EXPECT_EQ(list.rowCount(), 0);
     ctx = context("2026-03-10 09:30", 5, Lauds);
-    buildDayHoursList(list, dayHoursTable(AdventList, false), dayHoursTitles(AdventList, false, QString()), ctx);
+    buildDayHoursList(list, OfficeListTables::table(AdventList, false, false),
+        OfficeListTables::titles(AdventList, false, QString()), ctx);
     EXPECT_EQ(list.rowCount(), 0);
 }
 

@@ -1,6 +1,7 @@
 // The window's build of the day-Hours list from its pickers.
 #include "app/mainwin_fixture.h"
 #include "office/officelists.h"
+#include "office/officelisttables.h"
 #include "text/books.h"
 #include "widgets/listbox.h"
 #include "widgets/popupmenu.h"
@@ -34,7 +35,7 @@ protected:
             win->LitPopupMenu1->setListIndex(list);
         }
         win->pofficehour = hour;
-        win->populate(OfficeLists::dayHoursTable(list, false), OfficeLists::dayHoursTitles(list, false, QString()));
+        win->populate(OfficeListTables::table(list, false, false), OfficeListTables::titles(list, false, QString()));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/listmodel.h"
 #include "core/module1options.h"
 #include "office/matinslists.h"
+#include "office/officelisttables.h"
 #include "text/books.h"
 #include "text/script.h"
 
@@ -58,8 +59,8 @@ protected:
     static ListModel &season(ListModel &list, int season, const MatinsLists::BuildContext &ctx)
     {
         const bool built
-            = MatinsLists::populateMatins(list, season, MatinsLists::seasonTable(season, ctx.ascensionSunday),
-                MatinsLists::seasonTitles(season, ctx.ascensionSunday, QString()), ctx);
+            = MatinsLists::populateMatins(list, season, OfficeListTables::table(season, true, ctx.ascensionSunday),
+                OfficeListTables::titles(season, ctx.ascensionSunday, QString()), ctx);
         EXPECT_TRUE(built);
         return list;
     }

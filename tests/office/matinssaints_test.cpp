@@ -1,4 +1,6 @@
 #include "matinsfixture.h"
+#include "office/officelists.h"
+#include "office/officelisttables.h"
 #include "office/officetables.h"
 #include "office/psalmtables.h"
 #include "text/module1texts.h"
@@ -23,7 +25,8 @@ QString seasonLine(int week, int day)
 // Line (1 year I, 2 year II) of entry i of a season's reading table.
 QString seasonReading(int season, int entry, int line)
 {
-    return ReadingTable::lines(ReadingTable::entries(seasonTable(season, false)).value(entry)).value(line);
+    return ReadingTable::lines(ReadingTable::entries(OfficeListTables::table(season, true, false)).value(entry))
+        .value(line);
 }
 
 class FeastsListTest : public MatinsListsTest
@@ -31,7 +34,8 @@ class FeastsListTest : public MatinsListsTest
 protected:
     ListModel &feasts(ListModel &list, const BuildContext &ctx)
     {
-        EXPECT_TRUE(populateMatinsSolemn(list, preparedFeastsTable(), preparedFeastsTitles(QString()), ctx));
+        EXPECT_TRUE(populateMatinsSolemn(list, OfficeListTables::table(OfficeLists::FeastsList, true, false),
+            OfficeListTables::titles(OfficeLists::FeastsList, false, QString()), ctx));
         return list;
     }
 };
@@ -117,9 +121,10 @@ TEST_F(FeastsListTest, AShortTableLeavesThePreviousList)
 {
     ListModel list;
     feasts(list, context(at("2025-07-10 10:00")));
-    EXPECT_FALSE(populateMatinsSolemn(list, preparedFeastsTable(), u"one title"_s, context(at("2025-07-10 10:00"))));
-    EXPECT_FALSE(
-        populateMatinsSolemn(list, QString(), preparedFeastsTitles(QString()), context(at("2025-07-10 10:00"))));
+    EXPECT_FALSE(populateMatinsSolemn(list, OfficeListTables::table(OfficeLists::FeastsList, true, false),
+        u"one title"_s, context(at("2025-07-10 10:00"))));
+    EXPECT_FALSE(populateMatinsSolemn(list, QString(),
+        OfficeListTables::titles(OfficeLists::FeastsList, false, QString()), context(at("2025-07-10 10:00"))));
     EXPECT_EQ(list.rowCount(), 42);
 }
 

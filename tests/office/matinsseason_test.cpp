@@ -1,4 +1,5 @@
 #include "matinsfixture.h"
+#include "office/officelisttables.h"
 #include "office/psalmtables.h"
 #include "text/readingtable.h"
 #include "text/textutil.h"
@@ -253,8 +254,9 @@ TEST_F(SeasonListTest, AListWhoseTableDoesNotFitTheSeasonLeavesThePreviousList)
     ListModel list;
     season(list, 2, context(at("2026-03-01 10:00")));
     const BuildContext ctx = context(at("2026-03-01 10:00"));
-    EXPECT_FALSE(populateMatins(list, 4, seasonTable(0, false), seasonTitles(4, false, QString()), ctx));
-    EXPECT_FALSE(populateMatins(list, 2, seasonTable(2, false), u"Ash Wednesday"_s, ctx));
+    EXPECT_FALSE(populateMatins(
+        list, 4, OfficeListTables::table(0, true, false), OfficeListTables::titles(4, false, QString()), ctx));
+    EXPECT_FALSE(populateMatins(list, 2, OfficeListTables::table(2, true, false), u"Ash Wednesday"_s, ctx));
     EXPECT_FALSE(populateMatins(list, 7, QString(), QString(), ctx));
     EXPECT_EQ(list.rowCount(), 46);
     EXPECT_EQ(list.cell(0, 0), u"Ash Wednesday"_s);

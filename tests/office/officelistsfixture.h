@@ -5,6 +5,7 @@
 #include "core/listmodel.h"
 #include "core/module1options.h"
 #include "office/officelists.h"
+#include "office/officelisttables.h"
 #include "text/books.h"
 #include "text/script.h"
 
@@ -58,8 +59,8 @@ protected:
     // Builds the list of ctx from its table and English titles.
     void build(const OfficeLists::BuildContext &ctx)
     {
-        OfficeLists::buildDayHoursList(list, OfficeLists::dayHoursTable(ctx.list, ctx.ascensionOnSunday),
-            OfficeLists::dayHoursTitles(ctx.list, ctx.ascensionOnSunday, QString()), ctx);
+        OfficeLists::buildDayHoursList(list, OfficeListTables::table(ctx.list, false, ctx.ascensionOnSunday),
+            OfficeListTables::titles(ctx.list, ctx.ascensionOnSunday, QString()), ctx);
     }
 
     // The three psalm cells of a row joined by " | ".
