@@ -322,13 +322,17 @@ void MainWin::setHourLitMenu()
     for (const QString &hour : MainWinTexts::kTheHours(lang()).split(u'*'))
         HoursLitMenu->addRow(hour);
     HoursLitMenu->setListIndex(kept);
+    int width = 0;
     if (Module1::banglaMode()) {
         setFontSize(HoursLitMenu, Module1::pTxtSize);
-        setWidth(HoursLitMenu, 112);
+        width = 112;
     } else {
         setFontSize(HoursLitMenu, 0);
-        setWidth(HoursLitMenu, Module1::pItalian ? 138 : 134);
+        width = Module1::pItalian ? 138 : 134;
     }
+    // The designed width, or more where the longest Hour would be cut.
+    HoursLitMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setWidth(HoursLitMenu, std::max(width, HoursLitMenu->sizeHint().width()));
 }
 
 void MainWin::HoursLitMenu_Change()
