@@ -365,7 +365,7 @@ TEST_F(MainWinTest, CaptionsSwitchToBanglaAndBackToTheSameLayout)
     EXPECT_EQ(fontSize(win->massBox), 14);
     EXPECT_EQ(win->officeBox->defaultRowHeight(), 20);
     EXPECT_EQ(fontSize(win->HoursLitMenu), Module1::pTxtSize);
-    EXPECT_EQ(win->HoursLitMenu->width(), 112);
+    EXPECT_GE(win->HoursLitMenu->width(), 112); // wider where an Hour would be cut
     EXPECT_EQ(win->HoursLitMenu->count(), 8);
     EXPECT_FALSE(win->isAuto); // recaption only
 
