@@ -254,7 +254,8 @@ TEST_F(OfficeListsTest, ADayTheChristmasTableLacksShowsNoReading)
     EXPECT_EQ(list.cellTag(row, 4).toString(), QString());
     // 7 January matches the first "7 January" entry, before the Epiphany.
     const QStringList christmas = ReadingTable::entries(OfficeTables::table(OfficeTables::LitChristmasTable));
-    EXPECT_EQ(list.cellTag(rowOfKey(u"7.1."_s), 4).toString(), ReadingTable::lines(christmas[12])[2].split(u'#')[1]);
+    EXPECT_EQ(list.cellTag(rowOfKey(u"7.1."_s), 4).toString(),
+        ReadingTable::lines(christmas.value(12)).value(2).split(u'#').value(1));
 }
 
 } // namespace
