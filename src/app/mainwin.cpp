@@ -16,10 +16,10 @@
 #include "widgets/popupmenu.h"
 #include "widgets/timer.h"
 #include "widgets/windowlayout.h"
+#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -97,11 +97,7 @@ MainWin::MainWin(QWidget *parent)
     setCentralWidget(m_content);
     m_content->resize(designWidth, designHeight);
     resize(designWidth, designHeight + bar->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    WindowPlacement::centreOnMainScreen(this);
     m_layout = std::make_unique<WindowLayout>(m_content, QSize(designWidth, designHeight));
 
     onlinePct = setTrianglePct();

@@ -1,5 +1,6 @@
 // The main window's roads to the help and documents windows.
 #include "mainwin.h"
+#include "widgets/windowplacement.h"
 #include "windows/helpwin.h"
 #include "windows/kelvaddocwin.h"
 
@@ -7,9 +8,7 @@ void MainWin::executeHelp(int page)
 {
     HelpWin *help = HelpWin::instance();
     help->loadContent(page);
-    help->show();
-    help->raise();
-    help->activateWindow();
+    WindowPlacement::bringToFront(help);
 }
 
 void MainWin::TimerKelvadDoc_Action()

@@ -1,20 +1,16 @@
 #include "windowcommands.h"
 
-#include "windows/calendarwin.h"
-#include "windows/tablewin.h"
-#include "windows/prefswin.h"
+#include "widgets/windowplacement.h"
 #include "windows/abbrevwin.h"
 #include "windows/aboutdialog.h"
+#include "windows/calendarwin.h"
 #include "windows/kelvaddocwin.h"
-
-// Each window fills in its own command when it is written.
+#include "windows/prefswin.h"
+#include "windows/tablewin.h"
 
 void WindowCommands::showAbout()
 {
-    AboutDialog *about = AboutDialog::instance();
-    about->show();
-    about->raise();
-    about->activateWindow();
+    WindowPlacement::bringToFront(AboutDialog::instance());
 }
 
 void WindowCommands::showPrefs()

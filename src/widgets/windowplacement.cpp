@@ -98,3 +98,16 @@ void MainWinPlacement::TimerTops_Action(QTimer *timer, const QWidget *mainWin)
             setOuterRect(window, placed);
     }
 }
+
+void WindowPlacement::centreOnMainScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void WindowPlacement::bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

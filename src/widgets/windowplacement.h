@@ -24,6 +24,16 @@ void setScrollPos(QTableView *list);
 
 } // namespace Module1
 
+namespace WindowPlacement {
+
+// Puts the window in the middle of the main screen's usable area.
+void centreOnMainScreen(QWidget *window);
+
+// Shows the window, or brings it to the front when it is open, with the focus.
+void bringToFront(QWidget *window);
+
+} // namespace WindowPlacement
+
 class MainWinPlacement
 {
 public:

@@ -4,10 +4,9 @@
 #include "core/makersite.h"
 #include "text/aboutdialogtexts.h"
 #include "widgets/pictures.h"
+#include "widgets/windowplacement.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 QPointer<AboutDialog> AboutDialog::s_window;
 
@@ -34,8 +33,7 @@ AboutDialog::AboutDialog()
     setObjectName(QStringLiteral("aboutDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(284, 180);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowPlacement::centreOnMainScreen(this);
 
     Canvas1 = new QLabel(this);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));

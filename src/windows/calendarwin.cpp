@@ -9,10 +9,9 @@
 #include "widgets/fontsize.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
+#include "widgets/windowplacement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 QPointer<CalendarWin> CalendarWin::s_window;
@@ -33,15 +32,9 @@ CalendarWin *CalendarWin::instance()
         if (Module1::banglaMode())
             s_window->setWindowTitle(Module1::kGeneralCalendar(QStringLiteral("bn")));
         s_window->populateGeneralCal();
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), s_window->size());
-            frame.moveCenter(screen->availableGeometry().center());
-            s_window->move(frame.topLeft());
-        }
+        WindowPlacement::centreOnMainScreen(s_window);
     }
-    s_window->show();
-    s_window->raise();
-    s_window->activateWindow();
+    WindowPlacement::bringToFront(s_window);
     return s_window;
 }
 

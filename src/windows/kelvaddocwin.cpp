@@ -10,12 +10,11 @@
 #include "widgets/label.h"
 #include "widgets/popupmenu.h"
 #include "widgets/timer.h"
+#include "widgets/windowplacement.h"
 #include "windows/viewerfeatures.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QUrl>
 #include <algorithm>
@@ -92,8 +91,7 @@ KelvadDocWin::KelvadDocWin()
     resize(1010, 640);
     setMinimumSize(1010, 300);
     setMaximumSize(32000, 32000);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowPlacement::centreOnMainScreen(this);
 
     HTMLViewer1 = new HtmlViewer(this);
     HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));

@@ -12,6 +12,7 @@
 #include "widgets/pagepanel.h"
 #include "widgets/pictures.h"
 #include "widgets/timer.h"
+#include "widgets/windowplacement.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,7 +22,6 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,9 +105,7 @@ PrefsWin *PrefsWin::instance()
         s_open = new PrefsWin(main);
         s_open->Event_Open();
     }
-    s_open->show();
-    s_open->raise();
-    s_open->activateWindow();
+    WindowPlacement::bringToFront(s_open);
     return s_open.data();
 }
 
@@ -149,8 +147,7 @@ void PrefsWin::createControls()
 
     layout->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowPlacement::centreOnMainScreen(this);
 }
 
 void PrefsWin::createToolButtons()

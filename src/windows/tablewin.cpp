@@ -11,13 +11,13 @@
 #include "widgets/fontsize.h"
 #include "widgets/listbox.h"
 #include "widgets/pictures.h"
+#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -71,16 +71,9 @@ TableWin *TableWin::instance()
     if (!s_window) {
         s_window = new TableWin;
         s_window->resetCaptions();
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect frame(QPoint(), s_window->size());
-            frame.moveCenter(screen->availableGeometry().center());
-            s_window->move(frame.topLeft());
-        }
+        WindowPlacement::centreOnMainScreen(s_window);
     }
-    s_window->show();
-    s_window->raise();
-    s_window->activateWindow();
+    WindowPlacement::bringToFront(s_window);
     return s_window;
 }
 
