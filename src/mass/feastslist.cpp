@@ -96,7 +96,7 @@ QString buildFeastsList(ListModel &list, ListModel &extra, const BuildContext &c
     const ListModel::Batch batch(list);
     MassDays::ensureAnchors(ctx.now);
     list.setColumnCount(5);
-    list.setColumnWidths(ctx.bangla ? u"32%, 22%"_s : u"35%, 19%,17%"_s);
+    list.setColumnWidths(datedListWidths(ctx.bangla));
     const int year = ctx.now.date().year();
     const QString letter = Module1::returnLetterYear(year);
     const QString mark = cycleMark(letter);

@@ -48,4 +48,9 @@ std::optional<ViewPick> viewPick(int code)
     return std::nullopt;
 }
 
+QString datedListWidths(bool bangla)
+{
+    return bangla ? u"32%, 22%"_s : u"35%, 19%,17%"_s;
+}
+
 } // namespace MassLists

@@ -67,6 +67,10 @@ int memorialsTodayRow(const ListModel &list, const QDateTime &now);
 // Column count and headings of a list kind (0 Sundays … 3 Memorials).
 void setHeaders(ListModel &list, int kind, bool bangla);
 
+// The column widths of the dated lists of saints and feasts, Mass and Office:
+// a wider title column, wider still for the longer Bangla titles.
+QString datedListWidths(bool bangla);
+
 // The title above a season list: Holy Week or the Triduum for their rows,
 // else the season's name. rowTitle is the selected row's title, or nothing.
 QString seasonListTitle(int season, const std::optional<QString> &rowTitle, const QString &seasonName, bool bangla);

@@ -1,6 +1,5 @@
 #include "mainmenubar.h"
 
-#include "core/module1options.h"
 #include "menulook.h"
 #include "menutree.h"
 
@@ -152,13 +151,7 @@ void MainMenuBar::refresh()
         apply(m_lookSource());
         return;
     }
-    MenuInputs in;
-    in.pLanguage = Module1::pLanguage;
-    in.pBangla = Module1::pBangla;
-    in.pBanglaTxt = Module1::pBanglaTxt;
-    in.pMassLit = Module1::pMassLit;
-    in.prefsSettingsOrig = Module1::prefsSettingsOrig;
-    apply(menuLook(in));
+    apply(menuLook(optionMenuInputs()));
 }
 
 void MainMenuBar::apply(const MenuLook &look)

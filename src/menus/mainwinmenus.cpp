@@ -77,12 +77,7 @@ void restoreNotice(Label *line, const QString &saved, QString (*counterpart)(con
 
 MenuInputs menuInputs(const MainWin &win)
 {
-    MenuInputs in;
-    in.pLanguage = Module1::pLanguage;
-    in.pBangla = Module1::pBangla;
-    in.pBanglaTxt = Module1::pBanglaTxt;
-    in.pMassLit = Module1::pMassLit;
-    in.prefsSettingsOrig = Module1::prefsSettingsOrig;
+    MenuInputs in = optionMenuInputs();
     in.manualOpen = OpenWindows::manualModeOpen(win);
     in.tableOpen = OpenWindows::tableOpen();
     in.calendarOpen = OpenWindows::calendarOpen();

@@ -1,5 +1,6 @@
 #include "menulook.h"
 
+#include "core/module1options.h"
 #include "text/module1texts.h"
 
 #include <QStringList>
@@ -110,4 +111,15 @@ MenuLook menuLook(const MenuInputs &in)
     setEnabled(look, in);
     setMarks(look, in);
     return look;
+}
+
+MenuInputs optionMenuInputs()
+{
+    MenuInputs in;
+    in.pLanguage = Module1::pLanguage;
+    in.pBangla = Module1::pBangla;
+    in.pBanglaTxt = Module1::pBanglaTxt;
+    in.pMassLit = Module1::pMassLit;
+    in.prefsSettingsOrig = Module1::prefsSettingsOrig;
+    return in;
 }

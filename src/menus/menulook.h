@@ -39,3 +39,6 @@ struct MenuLook
 };
 
 MenuLook menuLook(const MenuInputs &in);
+
+// The inputs that come from the options alone; the main window adds its own.
+MenuInputs optionMenuInputs();

@@ -3,12 +3,15 @@
 #include "calendar/mainwincalendar.h"
 #include "calendar/yearanchors.h"
 #include "core/listmodel.h"
+#include "mass/masslists.h"
 #include "office/commons.h"
 #include "office/dayhoursfill.h"
 #include "office/officelists.h"
 #include "office/psalmtables.h"
 #include "text/readingtable.h"
 #include "text/textutil.h"
+
+using namespace Qt::StringLiterals;
 
 namespace OfficeLists {
 
@@ -137,12 +140,7 @@ void writeList(ListModel &list, const Fill &fill)
     const ListModel::Batch batch(list);
     list.removeAllRows();
     list.setColumnCount(kColumns);
-    if (!isDated(fill.ctx.list))
-        list.setColumnWidths(QStringLiteral("20%"));
-    else if (fill.ctx.bangla)
-        list.setColumnWidths(QStringLiteral("32%, 22%"));
-    else
-        list.setColumnWidths(QStringLiteral("35%, 19%,17%"));
+    list.setColumnWidths(isDated(fill.ctx.list) ? MassLists::datedListWidths(fill.ctx.bangla) : u"20%"_s);
     for (const DayRows::Row &row : fill.rows.rows()) {
         list.addRow({ QString() });
         const int r = list.rowCount() - 1;

@@ -2,6 +2,7 @@
 #include "calendar/sundaycycle.h"
 #include "calendar/yearanchors.h"
 #include "core/listmodel.h"
+#include "mass/masslists.h"
 #include "office/matinslists.h"
 #include "office/matinssupport.h"
 #include "text/readingtable.h"
@@ -46,7 +47,7 @@ bool populateMatinsSolemn(ListModel &list, const QString &table, const QString &
     const ListModel::Batch batch(list);
     list.removeAllRows();
     list.setColumnCount(5);
-    list.setColumnWidths(ctx.bangla ? u"32%, 22%"_s : u"35%, 19%,17%"_s);
+    list.setColumnWidths(MassLists::datedListWidths(ctx.bangla));
     const int year = ctx.now.date().year();
     for (int i = 0; i < kFeastRows; ++i) {
         QStringList lines = ReadingTable::lines(entries.at(i));

@@ -2,6 +2,7 @@
 #include "calendar/mainwincalendar.h"
 #include "calendar/sundaycycle.h"
 #include "core/listmodel.h"
+#include "mass/masslists.h"
 #include "mass/massmemorialindex.h"
 #include "office/matinslists.h"
 #include "office/matinssupport.h"
@@ -33,7 +34,7 @@ bool populateMatinsCommonLit(ListModel &list, const QString &table, const QStrin
     const ListModel::Batch batch(list);
     list.removeAllRows();
     list.setColumnCount(5);
-    list.setColumnWidths(ctx.bangla ? u"32%, 22%"_s : u"35%, 19%,17%"_s);
+    list.setColumnWidths(MassLists::datedListWidths(ctx.bangla));
     const int year = ctx.now.date().year();
     // The optional memorials' index is read once per build, and only when asked.
     std::optional<Module1::MemorialIndex> index;
