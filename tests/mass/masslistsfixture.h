@@ -2,10 +2,9 @@
 
 #include "calendar/yearanchors.h"
 #include "core/listmodel.h"
+#include "core/listsfixture.h"
 #include "core/module1options.h"
 #include "mass/masslists.h"
-#include "text/books.h"
-#include "text/script.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -13,35 +12,9 @@
 
 // Builds Mass lists from the real tables and title lists at a given moment,
 // with the global options and anchors put back afterwards.
-class MassListsTest : public ::testing::Test
+class MassListsTest : public ListsFixture
 {
 protected:
-    void SetUp() override
-    {
-        Module1::fillDigitTables();
-        Module1::fillBookTables();
-        reset();
-    }
-    void TearDown() override { reset(); }
-
-    static void reset()
-    {
-        Module1::pLanguage = false;
-        Module1::pBangla = false;
-        Module1::pPriest = false;
-        Module1::pMemoryOpt = false;
-        Module1::pOptMemories.clear();
-        Module1::pEpiphany = false;
-        Module1::pAscension = false;
-        Module1::pCorpusDom = false;
-        Module1::pPonjika.clear();
-    }
-
-    static QDateTime at(const char *moment) // "yyyy-MM-dd HH:mm"
-    {
-        return QDateTime::fromString(QString::fromLatin1(moment), QStringLiteral("yyyy-MM-dd HH:mm"));
-    }
-
     // A context for a build at moment; the anchors are those of its year.
     static MassLists::BuildContext context(const QDateTime &moment, bool browse = false, bool showAll = false)
     {

@@ -3,11 +3,10 @@
 #include "calendar/clock.h"
 #include "calendar/yearanchors.h"
 #include "core/listmodel.h"
+#include "core/listsfixture.h"
 #include "core/module1options.h"
 #include "office/matinslists.h"
 #include "office/officelisttables.h"
-#include "text/books.h"
-#include "text/script.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -15,33 +14,9 @@
 
 // Builds Office of Readings, Invitatory and Compline lists from the real tables
 // at a given moment, with the global options and anchors put back afterwards.
-class MatinsListsTest : public ::testing::Test
+class MatinsListsTest : public ListsFixture
 {
 protected:
-    void SetUp() override
-    {
-        Module1::fillDigitTables();
-        Module1::fillBookTables();
-        reset();
-    }
-    void TearDown() override { reset(); }
-
-    static void reset()
-    {
-        Module1::pLanguage = false;
-        Module1::pBangla = false;
-        Module1::pOptMemories.clear();
-        Module1::pEpiphany = false;
-        Module1::pAscension = false;
-        Module1::pCorpusDom = false;
-        Module1::pPonjika.clear();
-    }
-
-    static QDateTime at(const char *moment) // "yyyy-MM-dd HH:mm"
-    {
-        return QDateTime::fromString(QString::fromLatin1(moment), QStringLiteral("yyyy-MM-dd HH:mm"));
-    }
-
     // A context for a build at moment; the anchors are those of its year.
     static MatinsLists::BuildContext context(const QDateTime &moment, bool evenYear = false, bool bangla = false)
     {

@@ -3,11 +3,10 @@
 #include "calendar/clock.h"
 #include "calendar/yearanchors.h"
 #include "core/listmodel.h"
+#include "core/listsfixture.h"
 #include "core/module1options.h"
 #include "office/officelists.h"
 #include "office/officelisttables.h"
-#include "text/books.h"
-#include "text/script.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -15,33 +14,9 @@
 
 // Builds day-Hours lists from the real tables and title lists at a given
 // moment, with the global options and anchors put back afterwards.
-class OfficeListsTest : public ::testing::Test
+class OfficeListsTest : public ListsFixture
 {
 protected:
-    void SetUp() override
-    {
-        Module1::fillDigitTables();
-        Module1::fillBookTables();
-        reset();
-    }
-    void TearDown() override { reset(); }
-
-    static void reset()
-    {
-        Module1::pLanguage = false;
-        Module1::pBangla = false;
-        Module1::pPriest = false;
-        Module1::pEpiphany = false;
-        Module1::pAscension = false;
-        Module1::pCorpusDom = false;
-        Module1::pPonjika.clear();
-    }
-
-    static QDateTime at(const char *moment) // "yyyy-MM-dd HH:mm"
-    {
-        return QDateTime::fromString(QString::fromLatin1(moment), QStringLiteral("yyyy-MM-dd HH:mm"));
-    }
-
     // A context for list at hour; the anchors are those of moment's year.
     static OfficeLists::BuildContext context(const char *moment, int list, int hour, int littleHour = 0)
     {
