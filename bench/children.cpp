@@ -76,7 +76,7 @@ int startup(int argc, char **argv, const QDateTime &moment, bool bible)
     if (!program.Event_Open())
         return 1;
     // The settings of a user who turned the Bible text on or left it off.
-    Module1::pBanglaTxt = bible;
+    Module1::options.pBanglaTxt = bible;
     if (!MainWinPrefs::writePrefs({ QRect(QPoint(40, 40), kWindowSize) }).ok())
         return 1;
 

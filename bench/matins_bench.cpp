@@ -26,7 +26,7 @@ MatinsLists::BuildContext context(bool bangla, const QDateTime &now = QDateTime(
         return true;
     }();
     (void)ready;
-    Module1::pLanguage = bangla;
+    Module1::options.pLanguage = bangla;
     Module1::pPonjika.clear();
     Module1::createPonjika(FixedClock(now));
     MatinsLists::BuildContext ctx;
@@ -48,7 +48,7 @@ void BM_MatinsSeasonList(benchmark::State &state)
         ListModel list;
         benchmark::DoNotOptimize(MatinsLists::populateMatins(list, season, table, titles, ctx));
     }
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_MatinsSeasonList)
     ->ArgsProduct({ { 0, 1, 2, 3, 4 }, { 0, 1 }, { 0, 1 }, { 0 } })
@@ -65,7 +65,7 @@ void BM_MatinsFeastsList(benchmark::State &state)
         ListModel list;
         benchmark::DoNotOptimize(MatinsLists::populateMatinsSolemn(list, table, titles, ctx));
     }
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_MatinsFeastsList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -82,7 +82,7 @@ void BM_MatinsMemorialsList(benchmark::State &state)
         ListModel list;
         benchmark::DoNotOptimize(MatinsLists::populateMatinsCommonLit(list, table, titles, ctx));
     }
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_MatinsMemorialsList)->ArgsProduct({ { 0, 1 }, { 0, 1, 2 } })->Unit(benchmark::kMillisecond);
 

@@ -25,7 +25,7 @@ void BM_DayHoursList(benchmark::State &state)
     }();
     (void)ready;
     const int hour = int(state.range(1));
-    Module1::pLanguage = state.range(3) != 0;
+    Module1::options.pLanguage = state.range(3) != 0;
     OfficeLists::BuildContext ctx;
     ctx.now = QDateTime(QDate(2025, 7, 10), QTime(10, 0));
     ctx.list = int(state.range(0));
@@ -42,7 +42,7 @@ void BM_DayHoursList(benchmark::State &state)
         OfficeLists::buildDayHoursList(list, table, titles, ctx);
         benchmark::DoNotOptimize(list.rowCount());
     }
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_DayHoursList)
     ->ArgsProduct({ { 0, 1, 2, 3, 4, 6, 7 }, { 0, 1, 2, 3, 4 }, { 0, 1 }, { 0, 1 } })

@@ -67,10 +67,10 @@ bool App::Event_Open()
     if (mMutex.tryAcquire(folder, singleInstanceName()) != SingleInstance::Outcome::Acquired)
         return false;
 
-    Module1::pTxtSize = 11;
+    Module1::options.pTxtSize = 11;
     const QString lang = Module1::kLang(QString());
-    Module1::pItalian = TextUtil::equals(lang, QStringLiteral("it"));
-    Module1::pBangla = TextUtil::equals(lang, QStringLiteral("bn"));
+    Module1::options.pItalian = TextUtil::equals(lang, QStringLiteral("it"));
+    Module1::options.pBangla = TextUtil::equals(lang, QStringLiteral("bn"));
     Module1::fillDigitTables();
     Module1::fillBookTables(Module1::booksTag(QStringLiteral("bn")), Module1::booksTag(QString()));
     return true;

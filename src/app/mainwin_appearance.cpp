@@ -45,7 +45,7 @@ void MainWin::Event_Paint()
 
 void MainWin::setAreaBackClr()
 {
-    setPaneBackground(textFld, Module1::pClrList ? QColor(QRgb(0xFFFEC2)) : QColor(QRgb(0xFFFFFF)));
+    setPaneBackground(textFld, Module1::options.pClrList ? QColor(QRgb(0xFFFEC2)) : QColor(QRgb(0xFFFFFF)));
 }
 
 void MainWin::Event_Maximize()

@@ -65,7 +65,7 @@ void MainWin::resetCaptions(bool reset)
     const int lineTop = resetBtn[0]->y() + (bangla ? 2 : 1);
     for (Label *line : { Label1, Label1bis, Label2, Label2bis })
         setTop(line, lineTop);
-    const int captionSize = bangla ? Module1::pTxtSize : 0;
+    const int captionSize = bangla ? Module1::options.pTxtSize : 0;
     for (QWidget *control : { static_cast<QWidget *>(Label6), static_cast<QWidget *>(Label7),
              static_cast<QWidget *>(AutoManualBtn[0]), static_cast<QWidget *>(AutoManualBtn[1]) })
         setFontSize(control, captionSize);

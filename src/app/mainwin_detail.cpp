@@ -124,7 +124,7 @@ void MainWin::applyMassRowDetail(const MassRowDetail &detail)
 
 void MainWin::showMassText(int lastColumn, const QString &listTitle)
 {
-    if (!Module1::pBanglaTxt) {
+    if (!Module1::options.pBanglaTxt) {
         massBox->setFocus();
         return;
     }
@@ -177,7 +177,7 @@ void MainWin::officeBox_Change()
 
 void MainWin::showOfficeText(bool officeOfReadings, const QString &listTitle)
 {
-    if (!Module1::pBanglaTxt) {
+    if (!Module1::options.pBanglaTxt) {
         officeBox->setFocus();
         return;
     }
@@ -221,7 +221,7 @@ void MainWin::linkToOrisona(int row)
 
 bool MainWin::massBox_CellClick(int row, int column, int x)
 {
-    if (ListPaint::opensOnlineText(Module1::pBanglaTriangle, column, x, massBox->columnWidth(0)))
+    if (ListPaint::opensOnlineText(Module1::options.pBanglaTriangle, column, x, massBox->columnWidth(0)))
         linkToOrisona(row);
     if (row == massBox->listIndex())
         return true;

@@ -61,7 +61,7 @@ bool todayRowMoved(const MassAutoDecision &decision, ListModel &shown, const QDa
 
 void MainWin::loadBibleForFill()
 {
-    if (!Module1::pBanglaTxt || bibleInited)
+    if (!Module1::options.pBanglaTxt || bibleInited)
         return;
     const QString message = initWin(dataFolder(QCoreApplication::applicationDirPath()));
     if (message.isEmpty())
@@ -103,7 +103,7 @@ void MainWin::TimerToday_Action()
     const QDateTime now = Clock::instance().now();
     const QDateTime previous = m_lastTick.isValid() ? m_lastTick : todayDate;
     m_lastTick = now;
-    const ClockWatchTick tick = ClockWatch::tick(previous, now, HoursLitMenu->listIndex(), Module1::pReadingTime);
+    const ClockWatchTick tick = ClockWatch::tick(previous, now, HoursLitMenu->listIndex(), Module1::options.pReadingTime);
     // The anchors carry no year.
     if (tick.newYear)
         Module1::pPonjika.clear();

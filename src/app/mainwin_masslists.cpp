@@ -343,7 +343,7 @@ void MainWin::setLitYear(int code)
     doClickReset();
     resetBtn[0]->setEnabled(true);
     resetBtn[1]->setEnabled(true);
-    if (Module1::pBanglaTxt) {
+    if (Module1::options.pBanglaTxt) {
         textFld->show();
         fontMenu->show();
         sizeMenu->show();

@@ -16,7 +16,7 @@ MatinsLists::BuildContext matinsContext(const MainWin &win)
     ctx.now = Clock::instance().now();
     ctx.bangla = Module1::banglaMode();
     ctx.evenYear = win.evenOddMenu->listIndex() == 1;
-    ctx.ascensionSunday = Module1::pAscension;
+    ctx.ascensionSunday = Module1::options.pAscension;
     ctx.isFeast = win.isFeast;
     return ctx;
 }
@@ -68,7 +68,7 @@ void MainWin::populateInvitatory()
 {
     {
         const FlagGuard quiet(deleting, true);
-        const QString label = Module1::pLanguage ? kAnyDay(QStringLiteral("bn")) : kAnyDay(QString());
+        const QString label = Module1::options.pLanguage ? kAnyDay(QStringLiteral("bn")) : kAnyDay(QString());
         MatinsLists::populateInvitatory(officeBox->list(), label, Module1::banglaMode());
     }
     officeBox->scrollToTop();

@@ -171,7 +171,7 @@ void MainWin::setOfficeYear(int index)
     doClickReset();
     resetBtn[0]->setEnabled(true);
     resetBtn[1]->setEnabled(true);
-    textFld->setVisible(Module1::pBanglaTxt);
-    fontMenu->setVisible(Module1::pBanglaTxt);
-    sizeMenu->setVisible(Module1::pBanglaTxt);
+    textFld->setVisible(Module1::options.pBanglaTxt);
+    fontMenu->setVisible(Module1::options.pBanglaTxt);
+    sizeMenu->setVisible(Module1::options.pBanglaTxt);
 }

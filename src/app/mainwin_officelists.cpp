@@ -21,9 +21,9 @@ void MainWin::populate(const QString &table, const QString &titles)
     ctx.littleHour = littleHour >= 0 && littleHour <= 2 ? littleHour : std::clamp(pLittleHours, 0, 2);
     ctx.bangla = Module1::banglaMode();
     ctx.browse = isViewSundayWeek;
-    ctx.complementaryPsalmody = Module1::pComplementPs;
-    ctx.ascensionOnSunday = Module1::pAscension;
-    ctx.priestCelebrated = Module1::pPriest;
+    ctx.complementaryPsalmody = Module1::options.pComplementPs;
+    ctx.ascensionOnSunday = Module1::options.pAscension;
+    ctx.priestCelebrated = Module1::options.pPriest;
     ctx.isFeast = isFeast;
     OfficeLists::buildDayHoursList(officeBox->list(), table, titles, ctx);
     officeBox->scrollToTop();

@@ -106,7 +106,7 @@ void MainWin::SetLitTideTags(int hour)
     LitPopupMenu1->setEnabled(true);
     for (const int row :
         { AdventList, ChristmasList, LentList, EasterList, OrdinaryList, OfficeFeastsList, OfficeMemorialsList })
-        LitPopupMenu1->setRowTag(row, OfficeListTables::table(row, hour == Readings, Module1::pAscension));
+        LitPopupMenu1->setRowTag(row, OfficeListTables::table(row, hour == Readings, Module1::options.pAscension));
 }
 
 void MainWin::LitPopupMenu1_Change()
@@ -125,7 +125,7 @@ void MainWin::LitPopupMenu1_Change()
         officeBox->list().removeAllRows();
     }
     officeidx = index;
-    const QString titles = OfficeListTables::titles(index, Module1::pAscension, QString());
+    const QString titles = OfficeListTables::titles(index, Module1::options.pAscension, QString());
     SetLitTideTags(pofficehour);
     const QString table = LitPopupMenu1->rowTag(index).toString();
     if (!HourBtn[Readings]->isChecked())
@@ -324,11 +324,11 @@ void MainWin::setHourLitMenu()
     HoursLitMenu->setListIndex(kept);
     int width = 0;
     if (Module1::banglaMode()) {
-        setFontSize(HoursLitMenu, Module1::pTxtSize);
+        setFontSize(HoursLitMenu, Module1::options.pTxtSize);
         width = 112;
     } else {
         setFontSize(HoursLitMenu, 0);
-        width = Module1::pItalian ? 138 : 134;
+        width = Module1::options.pItalian ? 138 : 134;
     }
     // The designed width, or more where the longest Hour would be cut.
     HoursLitMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -23,7 +23,7 @@ void MainWin::Event_Open()
 {
     // Every option holds its saved value before any list is built.
     readPrefs();
-    choose(LectLitBtn, Module1::pMassLit);
+    choose(LectLitBtn, Module1::options.pMassLit);
     returnColor(1);
     const QString bibleProblem = initWin(dataFolder(QCoreApplication::applicationDirPath()));
     if (!bibleProblem.isEmpty())
@@ -37,7 +37,7 @@ void MainWin::Event_Open()
     setHeight(massBox, massBox->height() + 1);
     setHeight(officeBox, officeBox->height() + 1);
     Timer1->setMode(Timer::Mode::Single);
-    if (Module1::pCheckUpdate)
+    if (Module1::options.pCheckUpdate)
         TimerCheckUpdates->setMode(Timer::Mode::Single);
     QApplication::setQuitOnLastWindowClosed(true);
 }
@@ -110,7 +110,7 @@ void MainWin::writePrefs(const QRect &windowGeometry)
     if (fontMenu->selectedText().startsWith(u'-'))
         setListIndex(fontMenu, 0);
     // A Bible text that could not be loaded is off for this run only.
-    const FlagGuard chosen(Module1::pBanglaTxt, Module1::pBanglaTxt || bibleTextHeldBack);
+    const FlagGuard chosen(Module1::options.pBanglaTxt, Module1::options.pBanglaTxt || bibleTextHeldBack);
     const PrefsResult written = MainWinPrefs::writePrefs(
         { windowGeometry, fontMenu->selectedText(), sizeMenu->listIndex(), m_laterSettings });
     if (!written.ok() && !std::exchange(m_prefsWriteFailureTold, true))

@@ -44,7 +44,7 @@ void MainWin::setDateLine(int page)
 void MainWin::LectLitBtn_Action(int index)
 {
     PagePanel1->setSelectedPanelIndex(index);
-    Module1::pMassLit = index;
+    Module1::options.pMassLit = index;
     const int x = (m_content->width() - Label3->width()) / 2;
     if (index != 0) {
         QString title = LitPopupMenu1->selectedText();
@@ -120,7 +120,7 @@ void MainWin::resetBtn_Action(int)
     }
     isAuto = true;
     inited = false;
-    if (Module1::pBanglaTxt)
+    if (Module1::options.pBanglaTxt)
         textFld->show();
     forcingHour = -1;
     HoursLitMenu->setEnabled(true);
@@ -159,9 +159,9 @@ void MainWin::TimerReset_Action()
     choose(AutoManualBtn, 0);
     isAuto = true;
     inited = false;
-    textFld->setVisible(Module1::pBanglaTxt);
-    fontMenu->setVisible(Module1::pBanglaTxt);
-    sizeMenu->setVisible(Module1::pBanglaTxt);
+    textFld->setVisible(Module1::options.pBanglaTxt);
+    fontMenu->setVisible(Module1::options.pBanglaTxt);
+    sizeMenu->setVisible(Module1::options.pBanglaTxt);
     HoursLitMenu->setEnabled(true);
     LectLitBtn[0]->setEnabled(true);
     LectLitBtn[1]->setEnabled(true);

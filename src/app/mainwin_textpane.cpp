@@ -85,7 +85,7 @@ void MainWin::fontMenu_Change()
 
 void MainWin::showHideBible()
 {
-    const bool shown = Module1::pBanglaTxt;
+    const bool shown = Module1::options.pBanglaTxt;
     constexpr int sides = AnchorLayout::Left | AnchorLayout::Top | AnchorLayout::Right;
     setAnchors(PagePanel1, shown ? sides : sides | AnchorLayout::Bottom);
     textFld->setVisible(shown);

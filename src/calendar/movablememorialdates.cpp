@@ -28,7 +28,7 @@ QString monthWord(const QString &month, bool otherMonthIsJuly, bool indic)
     }
     const Word &word = number == 5 ? may : number == 6 ? june : july;
     QString name = QString::fromUtf16(word.english);
-    if (pItalian)
+    if (Module1::options.pItalian)
         name = QString::fromUtf16(word.italian);
     if (indic && banglaMode())
         name = QString::fromUtf16(word.bangla);
@@ -40,7 +40,7 @@ QString dateText(const QString &key, bool indic, const QString &day, const QStri
     QString dayText = day;
     if (indic && banglaMode())
         dayText = ReturnIndicNmb(day);
-    else if (pItalian && day == QLatin1String("1"))
+    else if (Module1::options.pItalian && day == QLatin1String("1"))
         dayText = QStringLiteral("1°"); // the first of a month, as Italian dates write it
     const QString text = dayText + monthWord(month, otherMonthIsJuly, indic);
     if (key.isEmpty())

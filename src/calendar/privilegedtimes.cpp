@@ -68,11 +68,11 @@ int MainWinCalendar::returnMemoryLentEaster(const QDate &d)
 
 bool MainWinCalendar::returnIsFeast(const QDate &d, const std::function<MemorialIndex()> &memorials)
 {
-    if (pOptMemories.isEmpty())
+    if (Module1::options.pOptMemories.isEmpty())
         return false;
     const MemorialIndex index = memorials();
     for (qsizetype i = 0; i < index.identityLines.size(); ++i) {
-        for (const QString &chosen : std::as_const(pOptMemories)) {
+        for (const QString &chosen : std::as_const(Module1::options.pOptMemories)) {
             if (!TextUtil::equals(index.identityLines.at(i), chosen))
                 continue;
             const std::optional<DayMonth> dayMonth = dateKeyDayMonth(index.dateKeys.value(i));

@@ -113,7 +113,7 @@ AnchorsOfYear yearAnchors(int year, const AnchorOptions &options, const QTime &t
 void createPonjika(const Clock &clock)
 {
     const QDateTime now = clock.now();
-    const AnchorsOfYear y = yearAnchors(now.date().year(), { pEpiphany, pCorpusDom }, now.time());
+    const AnchorsOfYear y = yearAnchors(now.date().year(), { Module1::options.pEpiphany, Module1::options.pCorpusDom }, now.time());
     pPonjika = y.ponjika;
     epiphanyDay = y.epiphanyDay;
     josephDate = y.josephDate;

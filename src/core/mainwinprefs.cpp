@@ -13,6 +13,28 @@
 
 namespace {
 
+// What the file holds of the options: the fields it does not hold at their
+// defaults, so that a record read back equals the one written.
+Module1::Options savedFields(const Module1::Options &options)
+{
+    Module1::Options saved = options;
+    const Module1::Options defaults;
+    saved.pBangla = defaults.pBangla;
+    saved.pItalian = defaults.pItalian;
+    saved.pTxtSize = defaults.pTxtSize;
+    return saved;
+}
+
+// The saved options with what the running system says (its language, the
+// caption size), which the file does not hold.
+Module1::Options withSystemFields(Module1::Options saved)
+{
+    saved.pBangla = Module1::options.pBangla;
+    saved.pItalian = Module1::options.pItalian;
+    saved.pTxtSize = Module1::options.pTxtSize;
+    return saved;
+}
+
 // What a field holds when there is no file or the field cannot be read.
 SettingsRecord firstRunRecord(const WindowPrefs &current)
 {
@@ -21,13 +43,13 @@ SettingsRecord firstRunRecord(const WindowPrefs &current)
     record.left = current.geometry.left();
     record.height = current.geometry.height();
     record.width = current.geometry.width();
-    record.pLanguage = Module1::pBangla; // a Bangla system starts in the Bangla interface
+    record.options.pLanguage = Module1::options.pBangla; // a Bangla system starts in the Bangla interface
     return record;
 }
 
 QString messageLanguage()
 {
-    return Module1::banglaMode() ? QStringLiteral("bn") : QString();
+    return Module1::options.lang();
 }
 
 WindowPrefs windowOf(const SettingsRecord &record)
@@ -50,67 +72,20 @@ SettingsRecord MainWinPrefs::recordOf(const WindowPrefs &window)
     r.left = window.geometry.left();
     r.height = window.geometry.height();
     r.width = window.geometry.width();
-    r.pLanguage = Module1::pLanguage;
-    r.pEpiphany = Module1::pEpiphany;
-    r.pAscension = Module1::pAscension;
-    r.pCorpusDom = Module1::pCorpusDom;
-    r.pComplementPs = Module1::pComplementPs;
-    r.pReadingTime = Module1::pReadingTime;
-    r.pCheckUpdate = Module1::pCheckUpdate;
-    r.pClrList = Module1::pClrList;
-    r.abbrHeight = Module1::abbrHeight;
-    r.abbrTop = Module1::abbrTop;
-    r.abbrLeft = Module1::abbrLeft;
-    r.pHelpWidth = Module1::pHelpWidth;
-    r.pHelpHeight = Module1::pHelpHeight;
-    r.pHelpTop = Module1::pHelpTop;
-    r.pHelpLeft = Module1::pHelpLeft;
-    r.pSimulTop = Module1::pSimulTop;
-    r.pSimulLeft = Module1::pSimulLeft;
-    r.pMassLit = Module1::pMassLit;
-    r.pBanglaTxt = Module1::pBanglaTxt;
-    r.pBanglaTriangle = Module1::pBanglaTriangle;
-    r.pMemoryOpt = Module1::pMemoryOpt;
+    r.options = savedFields(Module1::options);
     r.fontName = window.fontName;
     r.sizeIndex = window.sizeIndex;
-    r.optMemories = Module1::pOptMemories;
-    r.pTableColor = Module1::pTableColor;
-    r.pPriest = Module1::pPriest;
     r.laterFields = window.laterFields;
     return r;
 }
 
 void MainWinPrefs::applyToModule1(const SettingsRecord &r)
 {
-    Module1::pLanguage = r.pLanguage;
-    Module1::pEpiphany = r.pEpiphany;
-    Module1::pAscension = r.pAscension;
-    Module1::pCorpusDom = r.pCorpusDom;
-    Module1::pComplementPs = r.pComplementPs;
-    Module1::pReadingTime = r.pReadingTime;
-    Module1::pCheckUpdate = r.pCheckUpdate;
-    Module1::pClrList = r.pClrList;
-    Module1::abbrHeight = r.abbrHeight;
-    Module1::abbrTop = r.abbrTop;
-    Module1::abbrLeft = r.abbrLeft;
-    Module1::pHelpWidth = r.pHelpWidth;
-    Module1::pHelpHeight = r.pHelpHeight;
-    Module1::pHelpTop = r.pHelpTop;
-    Module1::pHelpLeft = r.pHelpLeft;
-    Module1::pSimulTop = r.pSimulTop;
-    Module1::pSimulLeft = r.pSimulLeft;
-    Module1::pMassLit = r.pMassLit;
-    Module1::pBanglaTxt = r.pBanglaTxt;
-    Module1::pBanglaTriangle = r.pBanglaTriangle;
-    Module1::pMemoryOpt = r.pMemoryOpt;
-    Module1::pOptMemories = r.optMemories;
-    Module1::pTableColor = r.pTableColor;
-    Module1::pPriest = r.pPriest;
+    Module1::options = withSystemFields(r.options);
 }
 
 MainWinPrefs::ReadResult MainWinPrefs::readPrefs(const WindowPrefs &current)
 {
-    Module1::pOptMemories.clear();
     const SettingsRecord defaults = firstRunRecord(current);
     ReadResult result;
 

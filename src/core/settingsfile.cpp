@@ -101,36 +101,36 @@ QByteArray encode(const SettingsRecord &r)
     w.int16(r.left);
     w.int16(r.height);
     w.int16(r.width);
-    w.boolean(r.pLanguage);
-    w.boolean(r.pEpiphany);
-    w.boolean(r.pAscension);
-    w.boolean(r.pCorpusDom);
-    w.boolean(r.pComplementPs);
-    w.boolean(r.pReadingTime);
-    w.boolean(r.pCheckUpdate);
-    w.boolean(r.pClrList);
-    w.int16(r.abbrHeight);
-    w.int16(r.abbrTop);
-    w.int16(r.abbrLeft);
+    w.boolean(r.options.pLanguage);
+    w.boolean(r.options.pEpiphany);
+    w.boolean(r.options.pAscension);
+    w.boolean(r.options.pCorpusDom);
+    w.boolean(r.options.pComplementPs);
+    w.boolean(r.options.pReadingTime);
+    w.boolean(r.options.pCheckUpdate);
+    w.boolean(r.options.pClrList);
+    w.int16(r.options.abbrHeight);
+    w.int16(r.options.abbrTop);
+    w.int16(r.options.abbrLeft);
     w.int8(0);
-    w.int16(r.pHelpWidth);
-    w.int16(r.pHelpHeight);
-    w.int16(r.pHelpTop);
-    w.int16(r.pHelpLeft);
-    w.int16(r.pSimulTop);
-    w.int16(r.pSimulLeft);
-    w.int8(r.pMassLit);
-    w.boolean(r.pBanglaTxt);
-    w.boolean(r.pBanglaTriangle);
-    w.boolean(r.pMemoryOpt);
+    w.int16(r.options.pHelpWidth);
+    w.int16(r.options.pHelpHeight);
+    w.int16(r.options.pHelpTop);
+    w.int16(r.options.pHelpLeft);
+    w.int16(r.options.pSimulTop);
+    w.int16(r.options.pSimulLeft);
+    w.int8(r.options.pMassLit);
+    w.boolean(r.options.pBanglaTxt);
+    w.boolean(r.options.pBanglaTriangle);
+    w.boolean(r.options.pMemoryOpt);
     w.text(r.fontName);
     w.int16(r.sizeIndex);
-    const qsizetype count = std::min(r.optMemories.size(), kMaxMemorials);
+    const qsizetype count = std::min(r.options.pOptMemories.size(), kMaxMemorials);
     w.int16(static_cast<int>(count - 1));
     for (qsizetype i = 0; i < count; ++i)
-        w.text(r.optMemories.at(i));
-    w.boolean(r.pTableColor);
-    w.boolean(r.pPriest);
+        w.text(r.options.pOptMemories.at(i));
+    w.boolean(r.options.pTableColor);
+    w.boolean(r.options.pPriest);
     w.raw(r.laterFields);
     return w.bytes();
 }
@@ -158,27 +158,30 @@ SettingsRecord decode(const QByteArray &bytes, const SettingsRecord &defaults)
                 return false;
             memories.append(*line);
         }
-        r.optMemories = memories;
+        r.options.pOptMemories = memories;
         return true;
     };
     int reserved = 0;
 
     const bool whole = (read(in.int16(), r.top) && read(in.int16(), r.left) && read(in.int16(), r.height)
-        && read(in.int16(), r.width) && read(in.boolean(), r.pLanguage) && read(in.boolean(), r.pEpiphany)
-        && read(in.boolean(), r.pAscension) && read(in.boolean(), r.pCorpusDom) && read(in.boolean(), r.pComplementPs)
-        && read(in.boolean(), r.pReadingTime) && read(in.boolean(), r.pCheckUpdate) && read(in.boolean(), r.pClrList)
-        && read(in.int16(), r.abbrHeight) && read(in.int16(), r.abbrTop) && read(in.int16(), r.abbrLeft)
-        && read(in.int8(), reserved) && read(in.int16(), r.pHelpWidth) && read(in.int16(), r.pHelpHeight)
-        && read(in.int16(), r.pHelpTop) && read(in.int16(), r.pHelpLeft) && read(in.int16(), r.pSimulTop)
-        && read(in.int16(), r.pSimulLeft) && read(in.int8(), r.pMassLit) && read(in.boolean(), r.pBanglaTxt)
-        && read(in.boolean(), r.pBanglaTriangle) && read(in.boolean(), r.pMemoryOpt) && read(in.text(), r.fontName)
-        && read(in.int16(), r.sizeIndex) && readMemories() && read(in.boolean(), r.pTableColor)
-        && read(in.boolean(), r.pPriest));
+        && read(in.int16(), r.width) && read(in.boolean(), r.options.pLanguage)
+        && read(in.boolean(), r.options.pEpiphany) && read(in.boolean(), r.options.pAscension)
+        && read(in.boolean(), r.options.pCorpusDom) && read(in.boolean(), r.options.pComplementPs)
+        && read(in.boolean(), r.options.pReadingTime) && read(in.boolean(), r.options.pCheckUpdate)
+        && read(in.boolean(), r.options.pClrList) && read(in.int16(), r.options.abbrHeight)
+        && read(in.int16(), r.options.abbrTop) && read(in.int16(), r.options.abbrLeft) && read(in.int8(), reserved)
+        && read(in.int16(), r.options.pHelpWidth) && read(in.int16(), r.options.pHelpHeight)
+        && read(in.int16(), r.options.pHelpTop) && read(in.int16(), r.options.pHelpLeft)
+        && read(in.int16(), r.options.pSimulTop) && read(in.int16(), r.options.pSimulLeft)
+        && read(in.int8(), r.options.pMassLit) && read(in.boolean(), r.options.pBanglaTxt)
+        && read(in.boolean(), r.options.pBanglaTriangle) && read(in.boolean(), r.options.pMemoryOpt)
+        && read(in.text(), r.fontName) && read(in.int16(), r.sizeIndex) && readMemories()
+        && read(in.boolean(), r.options.pTableColor) && read(in.boolean(), r.options.pPriest));
     if (whole)
         r.laterFields = in.rest();
 
-    if (r.pMassLit != 0 && r.pMassLit != 1)
-        r.pMassLit = 0;
+    if (r.options.pMassLit != 0 && r.options.pMassLit != 1)
+        r.options.pMassLit = 0;
     if (r.sizeIndex < 0 || r.sizeIndex >= kSizeRows)
         r.sizeIndex = kDefaultSizeRow;
     return r;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "module1options.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,33 +18,12 @@ struct SettingsRecord
     int left = 0;
     int height = 480;
     int width = 920;
-    bool pLanguage = false;
-    bool pEpiphany = false;
-    bool pAscension = false;
-    bool pCorpusDom = false;
-    bool pComplementPs = false;
-    bool pReadingTime = false;
-    bool pCheckUpdate = true;
-    bool pClrList = false;
-    int abbrHeight = 0;
-    int abbrTop = 0;
-    int abbrLeft = 0;
-    // field 16 is reserved: written as 0, skipped when read
-    int pHelpWidth = 0;
-    int pHelpHeight = 0;
-    int pHelpTop = 0;
-    int pHelpLeft = 0;
-    int pSimulTop = 0;
-    int pSimulLeft = 0;
-    int pMassLit = 0;
-    bool pBanglaTxt = false;
-    bool pBanglaTriangle = false;
-    bool pMemoryOpt = false;
+    // The options the file holds (those Options marks as not saved keep
+    // their defaults): most of them between the window's size and the text
+    // font, the memorials and the last two after the size row.
+    Module1::Options options;
     QString fontName = QStringLiteral("System");
     int sizeIndex = 2;
-    QStringList optMemories;
-    bool pTableColor = true;
-    bool pPriest = false;
     // Whatever follows the last field (a newer version's fields), written
     // back unchanged.
     QByteArray laterFields;

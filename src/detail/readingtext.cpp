@@ -5,7 +5,7 @@
 
 VespersHeadings VespersHeadings::current()
 {
-    const QString lang = Module1::pLanguage ? QStringLiteral("bn") : QString();
+    const QString lang = Module1::options.pLanguage ? QStringLiteral("bn") : QString();
     return { MainWinTexts::kFirstVsp(lang), MainWinTexts::kSecndVsp(lang) };
 }
 

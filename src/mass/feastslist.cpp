@@ -23,7 +23,7 @@ namespace {
 QString feastsTable()
 {
     QString table = TextUtil::normalizeLineEnds(
-        Module1::pMemoryOpt ? MassFeastTables::feastsTablePartial() : MassFeastTables::feastsTableFull());
+        Module1::options.pMemoryOpt ? MassFeastTables::feastsTablePartial() : MassFeastTables::feastsTableFull());
     auto put = [&table](const QString &placeholder, const QString &computed) {
         const qsizetype at = table.indexOf(placeholder);
         if (at >= 0)
@@ -61,7 +61,7 @@ bool impeded(const QDate &date, const QString &line0)
         return true;
     if (MassDays::isDay(date, 25, 3) && Module1::annunciationDate.date().day() != 25)
         return true;
-    return !Module1::pPriest && date.day() == TextUtil::valInt(Module1::ChristPriestDay)
+    return !Module1::options.pPriest && date.day() == TextUtil::valInt(Module1::ChristPriestDay)
         && date.month() == TextUtil::valInt(Module1::ChristPriestMonth);
 }
 

@@ -119,7 +119,7 @@ bool feastsScan(const Today &today, const QStringList &feastKeys)
         if (today.is(motherChurchDay, motherChurchMonth)
             || (today.is(immaculateDay, immaculateMonth) && !today.evening))
             return true;
-        if (pPriest && today.is(ChristPriestDay, ChristPriestMonth))
+        if (Module1::options.pPriest && today.is(ChristPriestDay, ChristPriestMonth))
             return true;
         if (flag && entryToday)
             return true;
@@ -135,11 +135,11 @@ bool isOptionalMemorialToday(const Today &today, const MemorialIndex &memorials)
     const bool holyWeek = today.date >= palmSunday && today.date < holySaturday;
     const bool annunciationMoved = !isDay(annunciationDate.date(), 25, 3) && today.is(annunciationDate.date());
     if (holyWeek || annunciationMoved || today.date == anchorDate(AshWednesdayAnchor, year) || today.sunday
-        || today.saturdayEvening || pOptMemories.isEmpty())
+        || today.saturdayEvening || Module1::options.pOptMemories.isEmpty())
         return false;
     const qsizetype entries = qMin(memorials.identityLines.size(), memorials.dateKeys.size());
     for (qsizetype j = 0; j < entries; ++j) {
-        for (const QString &chosen : pOptMemories) {
+        for (const QString &chosen : Module1::options.pOptMemories) {
             if (TextUtil::equals(memorials.identityLines.at(j), chosen)
                 && entryIsToday(memorials.dateKeys.at(j), today))
                 return true;
@@ -183,7 +183,7 @@ MassAutoDecision decided(const Today &today, int listKind, int season)
 
 QStringList MainWinMassAuto::feastsTableKeys()
 {
-    const QString table = pMemoryOpt ? MassFeastTables::feastsTablePartial() : MassFeastTables::feastsTableFull();
+    const QString table = Module1::options.pMemoryOpt ? MassFeastTables::feastsTablePartial() : MassFeastTables::feastsTableFull();
     QStringList keys;
     for (const QString &entry : ReadingTable::entries(table))
         keys << ReadingTable::keyOf(ReadingTable::lines(entry).value(0));

@@ -69,7 +69,7 @@ Found christmasInJanuary(const Moment &m)
 {
     const int year = m.date.year();
     const int day = m.date.day();
-    if (pEpiphany) {
+    if (Module1::options.pEpiphany) {
         // Only the Epiphany Sunday and its Saturday evening: the days after it
         // up to the Baptism belong to the rules below.
         if (day == epiphanyDay)
@@ -155,7 +155,7 @@ Found easter(const Moment &m, int listCount)
         return row(0, m.hour < 19 ? MassNotice::PaschalVigil : MassNotice::None);
     if (m.is(easter))
         return row(1);
-    const QDate ascension = easter.addDays(pAscension ? 42 : 39);
+    const QDate ascension = easter.addDays(Module1::options.pAscension ? 42 : 39);
     if (m.is(ascension))
         return row(7);
     if (m.isEveOf(ascension) && m.evening)

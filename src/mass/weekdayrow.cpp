@@ -78,7 +78,7 @@ MassTodayRow christmas(const QDateTime &d, const QStringList &tags)
     if (date.month() != 1 || day >= baptism || day == 1)
         return {};
     int row = -1;
-    if (pEpiphany) {
+    if (Module1::options.pEpiphany) {
         if (day < epiphanyDay)
             row = day + 1;
         else if (day > epiphanyDay)

@@ -151,7 +151,7 @@ void addMenuHandlers(MainWin &win, MainMenuBar &bar)
 
 bool switchLanguage(MainWin &win)
 {
-    Module1::pLanguage = !Module1::pLanguage;
+    Module1::options.pLanguage = !Module1::options.pLanguage;
 
     const bool browsing = win.isViewSundayWeek;
     const bool officeBrowsed = win.PagePanel1->selectedPanelIndex() == 1;
@@ -191,12 +191,12 @@ bool switchLanguage(MainWin &win)
 
 bool toggleBibleText(MainWin &win)
 {
-    Module1::pBanglaTxt = !Module1::pBanglaTxt;
-    if (Module1::pBanglaTxt) {
+    Module1::options.pBanglaTxt = !Module1::options.pBanglaTxt;
+    if (Module1::options.pBanglaTxt) {
         // A text that cannot be loaded is told and leaves the option off.
         win.loadBibleForFill();
     }
-    if (Module1::pBanglaTxt) {
+    if (Module1::options.pBanglaTxt) {
         // The pane is filled before it is shown.
         MainWin::reselect(win.massBox);
         Module1::setScrollPos(win.massBox);

@@ -116,10 +116,10 @@ MenuLook menuLook(const MenuInputs &in)
 MenuInputs optionMenuInputs()
 {
     MenuInputs in;
-    in.pLanguage = Module1::pLanguage;
-    in.pBangla = Module1::pBangla;
-    in.pBanglaTxt = Module1::pBanglaTxt;
-    in.pMassLit = Module1::pMassLit;
+    in.pLanguage = Module1::options.pLanguage;
+    in.pBangla = Module1::options.pBangla;
+    in.pBanglaTxt = Module1::options.pBanglaTxt;
+    in.pMassLit = Module1::options.pMassLit;
     in.prefsSettingsOrig = Module1::prefsSettingsOrig;
     return in;
 }

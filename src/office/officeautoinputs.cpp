@@ -31,8 +31,8 @@ bool isObligatory(const QString &entry)
 
 Options Options::current()
 {
-    return { Module1::pReadingTime, Module1::pAscension, Module1::pEpiphany, Module1::pCorpusDom, Module1::pPriest,
-        Module1::pOptMemories };
+    return { Module1::options.pReadingTime, Module1::options.pAscension, Module1::options.pEpiphany, Module1::options.pCorpusDom, Module1::options.pPriest,
+        Module1::options.pOptMemories };
 }
 
 TableKeys TableKeys::fromTables()

@@ -34,11 +34,11 @@ QString loadFailure(BibleTextFile::Status status, const QString &path)
 
 QString MainWinBible::initWin(const QString &dataDir)
 {
-    if (!Module1::pBanglaTxt)
+    if (!Module1::options.pBanglaTxt)
         return {};
     BibleTextFile::Result loaded = BibleTextFile::load(dataDir);
     if (!loaded.ok()) {
-        Module1::pBanglaTxt = false;
+        Module1::options.pBanglaTxt = false;
         bibleTextHeldBack = true;
         return loadFailure(loaded.status, QDir(dataDir).filePath(BibleTextFile::fileName()));
     }

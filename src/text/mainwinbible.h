@@ -16,9 +16,9 @@ public:
     // for this run and stays on in the settings file.
     bool bibleTextHeldBack = false;
 
-    // Loads the Bible text from dataDir when Module1::pBanglaTxt is on; also
+    // Loads the Bible text from dataDir when Module1::options.pBanglaTxt is on; also
     // sets Module1::NTstart and Module1::serialBooks. A failed load changes no
-    // part of the store and turns Module1::pBanglaTxt off for this run, so
+    // part of the store and turns Module1::options.pBanglaTxt off for this run, so
     // that nothing waits for the text; its message, in the interface language
     // (Bangla in BanglaMode), is returned for the caller to show. Returns an
     // empty text otherwise.

@@ -26,7 +26,7 @@ void ListPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     const bool selected = list->listIndex() == row;
 
     const ListPaint::CellBackground background
-        = ListPaint::cellBackground(m_side, row, column, rows, Appearance::isDark(), Module1::pClrList);
+        = ListPaint::cellBackground(m_side, row, column, rows, Appearance::isDark(), Module1::options.pClrList);
     if (background.fill)
         painter->fillRect(option.rect, QColor(*background.fill));
 
@@ -46,7 +46,7 @@ void ListPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     cell.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     if (m_side == ListPaint::Side::Mass && m_triangle
-        && ListPaint::showsTriangle(column, rows, Module1::pBanglaTriangle, list->cell(row, 5)))
+        && ListPaint::showsTriangle(column, rows, Module1::options.pBanglaTriangle, list->cell(row, 5)))
         painter->drawImage(
             option.rect.topLeft() + ListPaint::trianglePlace(option.rect.size(), m_triangle->size()), *m_triangle);
     cell.text = text;

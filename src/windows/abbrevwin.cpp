@@ -73,10 +73,10 @@ AbbrevWin::AbbrevWin()
 
 void AbbrevWin::Event_Open()
 {
-    if (Module1::abbrHeight == 0)
-        Module1::abbrHeight = height();
-    Module1::abbrHeight = std::max(Module1::abbrHeight, minimumHeight());
-    setGeometry(Module1::abbrLeft, Module1::abbrTop, width(), Module1::abbrHeight);
+    if (Module1::options.abbrHeight == 0)
+        Module1::options.abbrHeight = height();
+    Module1::options.abbrHeight = std::max(Module1::options.abbrHeight, minimumHeight());
+    setGeometry(Module1::options.abbrLeft, Module1::options.abbrTop, width(), Module1::options.abbrHeight);
     Module1::resetBounds(this);
     DoSorting();
 }
@@ -89,7 +89,7 @@ void AbbrevWin::DoSorting()
     const QList<BookRow> rows = bookRows(Module1::booksTag(lang), Module1::booksTitleForAbbr(lang), bangla);
     Listbox1->clearContents();
     Listbox1->setRowCount(int(rows.size()));
-    m_firstColumn = bangla ? 40 : Module1::pItalian ? 32 : 35;
+    m_firstColumn = bangla ? 40 : Module1::options.pItalian ? 32 : 35;
     for (int i = 0; i < rows.size(); ++i) {
         Listbox1->setItem(i, 0, new QTableWidgetItem(rows.at(i).abbreviation));
         Listbox1->setItem(i, 1, new QTableWidgetItem(rows.at(i).name));
@@ -157,9 +157,9 @@ void AbbrevWin::closeEvent(QCloseEvent *event)
 {
     // Top and height from before a maximisation; the left where it is now.
     const QRect normal = isMaximized() ? normalGeometry() : geometry();
-    Module1::abbrTop = normal.y();
-    Module1::abbrLeft = geometry().x();
-    Module1::abbrHeight = normal.height();
+    Module1::options.abbrTop = normal.y();
+    Module1::options.abbrLeft = geometry().x();
+    Module1::options.abbrHeight = normal.height();
     QWidget::closeEvent(event);
 }
 

@@ -58,9 +58,9 @@ HelpWin::HelpWin()
 
 void HelpWin::Event_Open()
 {
-    Module1::pHelpWidth = std::max(Module1::pHelpWidth, minimumWidth());
-    Module1::pHelpHeight = std::max(Module1::pHelpHeight, minimumHeight());
-    setGeometry(Module1::pHelpLeft, Module1::pHelpTop, Module1::pHelpWidth, Module1::pHelpHeight);
+    Module1::options.pHelpWidth = std::max(Module1::options.pHelpWidth, minimumWidth());
+    Module1::options.pHelpHeight = std::max(Module1::options.pHelpHeight, minimumHeight());
+    setGeometry(Module1::options.pHelpLeft, Module1::options.pHelpTop, Module1::options.pHelpWidth, Module1::options.pHelpHeight);
     setWindowTitle(Module1::HelpTitle(lang()));
     Module1::resetBounds(this);
 }
@@ -96,10 +96,10 @@ bool HelpWin::Event_CancelClose()
 {
     // The restored place is kept, not the maximised or full-screen one.
     const QRect place = (isMaximized() || isFullScreen()) ? normalGeometry() : geometry();
-    Module1::pHelpWidth = place.width();
-    Module1::pHelpHeight = place.height();
-    Module1::pHelpLeft = place.x();
-    Module1::pHelpTop = place.y();
+    Module1::options.pHelpWidth = place.width();
+    Module1::options.pHelpHeight = place.height();
+    Module1::options.pHelpLeft = place.x();
+    Module1::options.pHelpTop = place.y();
     return false;
 }
 

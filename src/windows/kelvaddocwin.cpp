@@ -128,13 +128,13 @@ void KelvadDocWin::resetRadioCapt()
     if (bangla) {
         if (Label1->caption() != KelvadDocWinTexts::kSelTopic(QStringLiteral("bn")))
             Label1->setCaption(KelvadDocWinTexts::kSelTopic(QStringLiteral("bn")));
-        if (Module1::pItalian) {
+        if (Module1::options.pItalian) {
             PopupMenu1->move(111, PopupMenu1->y());
             Label1->resize(100, Label1->height());
         }
         captions = topics(QStringLiteral("bn"));
     } else {
-        if (Module1::pItalian) {
+        if (Module1::options.pItalian) {
             PopupMenu1->move(141, PopupMenu1->y());
             Label1->resize(130, Label1->height());
         }

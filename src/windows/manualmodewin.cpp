@@ -115,7 +115,7 @@ ManualModeWin::ManualModeWin(MainWin *main)
         evenOddBtn[0]->setText(Module1::kOdd(l));
         evenOddBtn[1]->setText(Module1::kEven(l));
         Label1->setCaption(kOfficeReadings(l));
-        setFontSize(Label1, Module1::pTxtSize);
+        setFontSize(Label1, Module1::options.pTxtSize);
     } else {
         Label1->setCaption(kOfficeReadings(l));
     }
@@ -286,9 +286,9 @@ void ManualModeWin::PopupMenu1_Change()
         main.returnColor(main.PopupMenu1->listIndex());
         main.CanvasClr->show();
     }
-    main.textFld->setVisible(Module1::pBanglaTxt);
-    main.fontMenu->setVisible(Module1::pBanglaTxt);
-    main.sizeMenu->setVisible(Module1::pBanglaTxt);
+    main.textFld->setVisible(Module1::options.pBanglaTxt);
+    main.fontMenu->setVisible(Module1::options.pBanglaTxt);
+    main.sizeMenu->setVisible(Module1::options.pBanglaTxt);
     main.raise();
 }
 
@@ -381,9 +381,9 @@ void ManualModeWin::LitPopupMenu1_Change()
     main.resetBtn[0]->setEnabled(true);
     main.resetBtn[1]->setEnabled(true);
     main.doClickReset();
-    main.textFld->setVisible(Module1::pBanglaTxt);
-    main.fontMenu->setVisible(Module1::pBanglaTxt);
-    main.sizeMenu->setVisible(Module1::pBanglaTxt);
+    main.textFld->setVisible(Module1::options.pBanglaTxt);
+    main.fontMenu->setVisible(Module1::options.pBanglaTxt);
+    main.sizeMenu->setVisible(Module1::options.pBanglaTxt);
     main.raise();
 }
 

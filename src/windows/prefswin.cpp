@@ -288,17 +288,17 @@ void PrefsWin::Event_Open()
 
 void PrefsWin::applyOptionValues()
 {
-    showTxtBox->setChecked(Module1::pBanglaTxt);
-    coloredLBox->setChecked(Module1::pClrList);
-    BanglaTriangleBox->setChecked(Module1::pBanglaTriangle);
-    epiphanyBox->setChecked(Module1::pEpiphany);
-    ascensionBox->setChecked(Module1::pAscension);
-    CorpusBox->setChecked(Module1::pCorpusDom);
-    PriestBox->setChecked(Module1::pPriest);
-    memorialBox->setChecked(Module1::pMemoryOpt);
-    offReadingBox->setChecked(Module1::pReadingTime);
-    complPsBox->setChecked(Module1::pComplementPs);
-    updateBox->setChecked(Module1::pCheckUpdate);
+    showTxtBox->setChecked(Module1::options.pBanglaTxt);
+    coloredLBox->setChecked(Module1::options.pClrList);
+    BanglaTriangleBox->setChecked(Module1::options.pBanglaTriangle);
+    epiphanyBox->setChecked(Module1::options.pEpiphany);
+    ascensionBox->setChecked(Module1::options.pAscension);
+    CorpusBox->setChecked(Module1::options.pCorpusDom);
+    PriestBox->setChecked(Module1::options.pPriest);
+    memorialBox->setChecked(Module1::options.pMemoryOpt);
+    offReadingBox->setChecked(Module1::options.pReadingTime);
+    complPsBox->setChecked(Module1::options.pComplementPs);
+    updateBox->setChecked(Module1::options.pCheckUpdate);
 }
 
 void PrefsWin::applyTexts()
@@ -329,9 +329,9 @@ void PrefsWin::applyTexts()
     Label8->setCaption(kOptCelebrations(l));
     Label9->setCaption(kOfficeStructure(l));
     Label11->setCaption(kShowTxtExpl(l));
-    Label12->setCaption(Module1::pComplementPs ? kMediumYes(l) : kMediumNo(l));
+    Label12->setCaption(Module1::options.pComplementPs ? kMediumYes(l) : kMediumNo(l));
     Label13->setCaption(kPriestExpl(l));
-    const int size = Module1::banglaMode() ? Module1::pTxtSize : 0;
+    const int size = Module1::banglaMode() ? Module1::options.pTxtSize : 0;
     for (Label *label : { Label2, Label3, Label5, Label6, Label7, Label9, Label10, Label11, Label12, Label13 })
         setFontSize(label, size);
     // The headings stand a point lower in Bangla.
@@ -354,7 +354,7 @@ void PrefsWin::applyTexts()
 void PrefsWin::resetCaptions()
 {
     // The ticks are kept by key, which holds in every language.
-    Module1::pOptMemories = MemorialPicks::keysOf(m_memorials, tickedRows());
+    Module1::options.pOptMemories = MemorialPicks::keysOf(m_memorials, tickedRows());
     applyTexts();
     loadMemories();
 }

@@ -44,7 +44,7 @@ void PrefsWin::loadMemories()
     Listbox1->clear();
     for (qsizetype i = 0; i < titles.size(); ++i) {
         auto *item = new QListWidgetItem(titles.at(i), Listbox1);
-        const bool picked = Module1::pOptMemories.contains(m_memorials.identityLines.value(i));
+        const bool picked = Module1::options.pOptMemories.contains(m_memorials.identityLines.value(i));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(picked ? Qt::Checked : Qt::Unchecked);
     }
@@ -83,7 +83,7 @@ void PrefsWin::Listbox1_CellAction(QListWidgetItem *item)
         QApplication::beep();
     }
     setTotMem();
-    Module1::pOptMemories = MemorialPicks::keysOf(m_memorials, ticked);
+    Module1::options.pOptMemories = MemorialPicks::keysOf(m_memorials, ticked);
     doResetting(row);
 }
 
@@ -99,14 +99,14 @@ void PrefsWin::untickBtn_Action()
             Listbox1->item(row)->setCheckState(Qt::Unchecked);
     }
     setTotMem();
-    Module1::pOptMemories.clear();
+    Module1::options.pOptMemories.clear();
     Listbox1->setCurrentRow(-1);
     Listbox1->scrollToTop();
 }
 
 void PrefsWin::memorialBox_Action(bool on)
 {
-    Module1::pMemoryOpt = on;
+    Module1::options.pMemoryOpt = on;
     // Only a change by the user rebuilds the list shown, not the opening.
     if (inited && m_mainWin && m_mainWin->lectBtn[feastsAndSolemnities]->isChecked())
         m_mainWin->TimerReset->setMode(Timer::Mode::Single);

@@ -37,7 +37,7 @@ void PrefsWin::armTimerReset()
 
 void PrefsWin::showTxtBox_Action(bool on)
 {
-    Module1::pBanglaTxt = on;
+    Module1::options.pBanglaTxt = on;
     if (!inited || !m_mainWin)
         return;
     MainWin *main = m_mainWin;
@@ -73,7 +73,7 @@ void PrefsWin::showTxtBox_Action(bool on)
 
 void PrefsWin::coloredLBox_Action(bool on)
 {
-    Module1::pClrList = on;
+    Module1::options.pClrList = on;
     if (!m_mainWin)
         return;
     m_mainWin->massBox->viewport()->update();
@@ -82,35 +82,35 @@ void PrefsWin::coloredLBox_Action(bool on)
 
 void PrefsWin::BanglaTriangleBox_Action(bool on)
 {
-    Module1::pBanglaTriangle = on;
+    Module1::options.pBanglaTriangle = on;
     if (m_mainWin)
         m_mainWin->massBox->viewport()->update();
 }
 
 void PrefsWin::epiphanyBox_Action(bool on)
 {
-    Module1::pEpiphany = on;
+    Module1::options.pEpiphany = on;
     if (inited)
         resetIt = true;
 }
 
 void PrefsWin::ascensionBox_Action(bool on)
 {
-    Module1::pAscension = on;
+    Module1::options.pAscension = on;
     if (inited)
         resetIt = true;
 }
 
 void PrefsWin::CorpusBox_Action(bool on)
 {
-    Module1::pCorpusDom = on;
+    Module1::options.pCorpusDom = on;
     if (inited)
         resetIt = true;
 }
 
 void PrefsWin::PriestBox_Action(bool on)
 {
-    Module1::pPriest = on;
+    Module1::options.pPriest = on;
     if (inited)
         resetIt = true;
 }
@@ -119,14 +119,14 @@ void PrefsWin::offReadingBox_Action(bool on)
 {
     if (!inited)
         return;
-    Module1::pReadingTime = on;
+    Module1::options.pReadingTime = on;
     if (m_mainWin && m_mainWin->HoursLitMenu->listIndex() == officeOfReadings)
         armTimerReset();
 }
 
 void PrefsWin::complPsBox_Action(bool on)
 {
-    Module1::pComplementPs = on;
+    Module1::options.pComplementPs = on;
     Label12->setCaption(on ? PrefsWinTexts::kMediumYes(lang()) : PrefsWinTexts::kMediumNo(lang()));
     if (!inited || !m_mainWin)
         return;
@@ -137,7 +137,7 @@ void PrefsWin::complPsBox_Action(bool on)
 
 void PrefsWin::updateBox_Action(bool on)
 {
-    Module1::pCheckUpdate = on;
+    Module1::options.pCheckUpdate = on;
 }
 
 void PrefsWin::checkNowBtn_Action()

@@ -93,7 +93,7 @@ TableWin::TableWin(QWidget *parent)
 
     coloredLBox = new QCheckBox(this);
     coloredLBox->setGeometry(7, 6, 226, 20);
-    coloredLBox->setChecked(Module1::pTableColor);
+    coloredLBox->setChecked(Module1::options.pTableColor);
     connect(coloredLBox, &QCheckBox::toggled, this, &TableWin::coloredLBox_Action);
 
     Separator1 = new QFrame(this);
@@ -121,7 +121,7 @@ TableWin::TableWin(QWidget *parent)
     easterBox->setItemDelegate(new FillPainter(
         [this](int row, int column, bool selected) {
             return SecondaryListPaint::yearTableCell(
-                row, column, easterBox->list().rowCount(), selected, Appearance::isDark(), Module1::pTableColor);
+                row, column, easterBox->list().rowCount(), selected, Appearance::isDark(), Module1::options.pTableColor);
         },
         easterBox));
 
@@ -159,7 +159,7 @@ void TableWin::populateTable(bool bangla)
         const ListModel::Batch batch(list);
         list.removeAllRows();
         const int first = Clock::instance().now().date().year();
-        for (const YearTable::Row &row : YearTable::rows(first, Module1::pAscension)) {
+        for (const YearTable::Row &row : YearTable::rows(first, Module1::options.pAscension)) {
             list.addRow(YearTable::cellTexts(row, bangla));
             list.setCellTag(list.rowCount() - 1, 0, QString::number(row.year));
         }
@@ -171,7 +171,7 @@ void TableWin::populateTable(bool bangla)
 
 void TableWin::coloredLBox_Action()
 {
-    Module1::pTableColor = coloredLBox->isChecked();
+    Module1::options.pTableColor = coloredLBox->isChecked();
     easterBox->viewport()->update();
 }
 

@@ -52,9 +52,9 @@ TEST_F(AppTest, OpenSetsLanguageFlagsAndTables)
         Module1::mIndic.clear();
         App app(m_runtime.path());
         ASSERT_TRUE(app.Event_Open()) << c.language;
-        EXPECT_EQ(Module1::pItalian, c.italian) << c.language;
-        EXPECT_EQ(Module1::pBangla, c.bangla) << c.language;
-        EXPECT_EQ(Module1::pTxtSize, 11);
+        EXPECT_EQ(Module1::options.pItalian, c.italian) << c.language;
+        EXPECT_EQ(Module1::options.pBangla, c.bangla) << c.language;
+        EXPECT_EQ(Module1::options.pTxtSize, 11);
         EXPECT_EQ(Module1::mIndic.size(), 35);
         app.Event_Close();
     }

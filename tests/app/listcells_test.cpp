@@ -78,8 +78,8 @@ TEST_F(ListCellsTest, NoCellOfAMassListIsCut)
         bool bangla;
     } languages[] = { { "English", false, false }, { "Italian", true, false }, { "Bangla", false, true } };
     for (const auto &language : languages) {
-        Module1::pItalian = language.italian;
-        Module1::pLanguage = language.bangla;
+        Module1::options.pItalian = language.italian;
+        Module1::options.pLanguage = language.bangla;
         win->resetCaptions(false);
         for (int size = 0; size < win->sizeMenu->count(); ++size) {
             win->sizeMenu->setListIndex(size);

@@ -85,7 +85,7 @@ TEST_F(MainWinAccessTest, ActivatingOfficeSwitchesThePageAsAClickDoes)
     ASSERT_TRUE(activate(win->LectLitBtn[1], toggle));
     EXPECT_TRUE(win->LectLitBtn[1]->isChecked());
     EXPECT_EQ(win->PagePanel1->selectedPanelIndex(), 1);
-    EXPECT_EQ(Module1::pMassLit, 1);
+    EXPECT_EQ(Module1::options.pMassLit, 1);
     EXPECT_TRUE(win->officeBox->isVisible());
     EXPECT_FALSE(win->massBox->isVisible());
     EXPECT_EQ(win->HoursLitMenu->isVisible(), menuByClick);
@@ -93,7 +93,7 @@ TEST_F(MainWinAccessTest, ActivatingOfficeSwitchesThePageAsAClickDoes)
 
     ASSERT_TRUE(activate(win->LectLitBtn[0], toggle));
     EXPECT_EQ(win->PagePanel1->selectedPanelIndex(), 0);
-    EXPECT_EQ(Module1::pMassLit, 0);
+    EXPECT_EQ(Module1::options.pMassLit, 0);
     EXPECT_TRUE(win->massBox->isVisible());
 }
 
@@ -184,7 +184,7 @@ TEST_F(MainWinAccessTest, PicturesAreNamedButtonsThatOpenTheirPages)
     EXPECT_EQ(catcher.opened.last(), QUrl(Module1::kNortavelsiteSoft(QString())));
 
     // The names follow the interface language.
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     win->resetCaptions(false);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(win->Canvas7)->text(QAccessible::Name),
         ControlNames::kAppsPicture(u"bn"_s));
@@ -209,10 +209,10 @@ TEST_F(MainWinAccessTest, ColourChipIsNamedByItsColours)
     EXPECT_EQ(name(), u"Liturgical colour"_s);
 
     win->CanvasClr->setMColor(white);
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     win->resetCaptions(false);
     EXPECT_EQ(name(), u"উপাসনার রং: সাদা"_s);
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
     Localization::overrideInterfaceLanguage(u"it"_s);
     win->resetCaptions(false);
     EXPECT_EQ(name(), u"Colore liturgico: bianco"_s);

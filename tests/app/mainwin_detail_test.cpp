@@ -55,7 +55,7 @@ protected:
         m_serialBooks = Module1::serialBooks;
         Module1::serialBooks = bible.bookStarts;
         win->arrayPair = bible.pairs;
-        Module1::pBanglaTxt = true;
+        Module1::options.pBanglaTxt = true;
         for (const char *season : { "Advent", "Christmas Time", "Lent", "Easter Time", "Ordinary Time" })
             win->PopupMenu1->addRow(QString::fromLatin1(season));
         for (int i = 0; i < 8; ++i)
@@ -72,7 +72,7 @@ protected:
             box->close();
         QCoreApplication::processEvents();
         Module1::serialBooks = m_serialBooks;
-        Module1::pBanglaTriangle = false;
+        Module1::options.pBanglaTriangle = false;
         Localization::overrideInterfaceLanguage(QString());
         MainWinTest::TearDown();
     }
@@ -239,7 +239,7 @@ TEST_F(MainWinDetailTest, WithoutBibleTextOrOnTheOfficePageNothingIsLookedUp)
     EXPECT_FALSE(win->textFld->toPlainText().contains("[1]"));
 
     // Bible text off: the pane stays empty.
-    Module1::pBanglaTxt = false;
+    Module1::options.pBanglaTxt = false;
     win->massBox->setListIndex(0);
     EXPECT_EQ(win->textFld->toPlainText(), QString());
     EXPECT_EQ(win->CanvasClr->mColor(), violet);
@@ -389,7 +389,7 @@ TEST_F(MainWinDetailTest, SizeAndFontMenusRebuildTheShownRow)
 TEST_F(MainWinDetailTest, ShowHideBibleResizesTheListPages)
 {
     win->show();
-    Module1::pBanglaTxt = false;
+    Module1::options.pBanglaTxt = false;
     win->showHideBible();
     EXPECT_TRUE(win->textFld->isHidden());
     EXPECT_TRUE(win->fontMenu->isHidden());
@@ -400,7 +400,7 @@ TEST_F(MainWinDetailTest, ShowHideBibleResizesTheListPages)
     ASSERT_EQ(win->content()->height(), 580);
     EXPECT_EQ(win->windowRect(win->PagePanel1).height(), 580 - 51 - 2);
 
-    Module1::pBanglaTxt = true;
+    Module1::options.pBanglaTxt = true;
     win->showHideBible();
     EXPECT_FALSE(win->textFld->isHidden());
     EXPECT_FALSE(win->sizeMenu->isHidden());
@@ -436,7 +436,7 @@ TEST_F(MainWinDetailTest, ClicksEnableResetAndTheTriangleOpensTheOnlineText)
     // The last 13 pixels of the title column open the row's page, with the option on.
     QTest::mouseClick(win->massBox->viewport(), Qt::LeftButton, {}, cellPoint(win->massBox, 1, 0, 5));
     EXPECT_TRUE(catcher.urls.isEmpty());
-    Module1::pBanglaTriangle = true;
+    Module1::options.pBanglaTriangle = true;
     QTest::mouseClick(win->massBox->viewport(), Qt::LeftButton, {}, cellPoint(win->massBox, 2, 0, 5));
     const QUrl expected = MainWinOnlineLink::onlineTextUrl({ 0, 0, 2, win->theArray, QString() });
     ASSERT_FALSE(expected.isEmpty());

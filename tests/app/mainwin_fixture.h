@@ -28,7 +28,7 @@ protected:
         UserFolders::overrideConfigRoot(m_config.path());
         // Done at start-up, before the window is made.
         Module1::fillDigitTables();
-        Module1::pTxtSize = 11;
+        Module1::options.pTxtSize = 11;
         m_savedPalette = QApplication::palette();
         setAppearance(false);
         win = std::make_unique<MainWin>();
@@ -39,13 +39,13 @@ protected:
     {
         win.reset();
         QApplication::setPalette(m_savedPalette);
-        Module1::pLanguage = false;
-        Module1::pBangla = false;
-        Module1::pItalian = false;
-        Module1::pClrList = false;
-        Module1::pBanglaTxt = false;
-        Module1::pMassLit = 0;
-        Module1::pTxtSize = 0;
+        Module1::options.pLanguage = false;
+        Module1::options.pBangla = false;
+        Module1::options.pItalian = false;
+        Module1::options.pClrList = false;
+        Module1::options.pBanglaTxt = false;
+        Module1::options.pMassLit = 0;
+        Module1::options.pTxtSize = 0;
     }
 
     static void setAppearance(bool dark)

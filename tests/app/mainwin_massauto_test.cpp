@@ -186,7 +186,7 @@ TEST_F(MassAutoTest, MovedAnnunciationOverAChosenMemorial)
 {
     const QStringList keys = Module1::kMemoriesAll(u"it"_s).split(u'\n');
     const Module1::MemorialIndex memorials = Module1::massMemorialIndex();
-    Module1::pOptMemories = { keys.value(memorials.dateKeys.indexOf(u"5.4."_s)) };
+    Module1::options.pOptMemories = { keys.value(memorials.dateKeys.indexOf(u"5.4."_s)) };
     fillAt(at(2027, 4, 5, 10, 0));
     expectShown({ FeastsList, 0, u"25 March - Annunciation of the Lord, Solemnity"_s, kMoved });
 }
@@ -322,10 +322,10 @@ TEST_F(MassAutoTest, FirstFillWithoutTheBibleTextTellsOnce)
         }
         return count;
     };
-    Module1::pBanglaTxt = true;
+    Module1::options.pBanglaTxt = true;
     fillAt(at(2026, 3, 10, 9, 30));
     EXPECT_EQ(messages(), 1);
-    EXPECT_FALSE(Module1::pBanglaTxt);
+    EXPECT_FALSE(Module1::options.pBanglaTxt);
     EXPECT_FALSE(win->bibleInited);
     EXPECT_TRUE(win->textFld->isHidden());
     expectShown({ WeekdayList, 2, u"3rd Week - Tuesday"_s, {} });
@@ -345,7 +345,7 @@ TEST_F(MassAutoTest, OpeningWithTheBibleTextFindsEveryReading)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(BibleTextWriter::write(syntheticBible()));
     file.close();
-    Module1::pBanglaTxt = true;
+    Module1::options.pBanglaTxt = true;
     ASSERT_TRUE(win->initWin(data.path()).isEmpty());
 
     // A day in every fortnight of a year, the days of Holy Week and some

@@ -33,7 +33,7 @@ protected:
     void TearDown() override
     {
         Module1::lectIdx = m_lectIdx;
-        Module1::pMemoryOpt = false;
+        Module1::options.pMemoryOpt = false;
         Module1::pPonjika.clear();
         MainWinTest::TearDown();
     }
@@ -264,7 +264,7 @@ TEST_F(MassPickersTest, ItalianHolyThursdayKeepsItsRubrics)
 TEST_F(MassPickersTest, LanguageSwitchRefillsThePickerWithoutTables)
 {
     win->setLitYear(10);
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     win->setMainMenu();
     EXPECT_EQ(win->PopupMenu1->rowText(0), Module1::kTides(u"bn"_s).section(u'*', 0, 0));
     EXPECT_FALSE(win->PopupMenu1->rowTag(0).isValid());

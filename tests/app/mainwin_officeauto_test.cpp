@@ -37,7 +37,7 @@ protected:
                 delete window;
         }
         Module1::pPonjika.clear();
-        Module1::pReadingTime = false;
+        Module1::options.pReadingTime = false;
         MainWinTest::TearDown();
     }
 
@@ -135,7 +135,7 @@ TEST_F(OfficeAutoTest, ForcedHoursAndTheReadingTime)
     expectShown({ 1, 4, 4, true });
     EXPECT_EQ(win->LHmenu->listIndex(), 2);
 
-    Module1::pReadingTime = true;
+    Module1::options.pReadingTime = true;
     win->resetBtn_Action(1);
     expectShown({ 1, 2, 4, false });
     tickAt(at(2025, 8, 28, 19, 0));
@@ -210,16 +210,16 @@ TEST_F(OfficeAutoTest, ChosenMemorialHasTheRankOfAFeast)
 {
     for (const OfficeAuto::Memorial &m : OfficeAuto::TableKeys::fromTables().memorials) {
         if (m.dateKey == u"17.3."_s)
-            Module1::pOptMemories.append(m.identity);
+            Module1::options.pOptMemories.append(m.identity);
     }
-    const auto restore = qScopeGuard([] { Module1::pOptMemories.clear(); });
+    const auto restore = qScopeGuard([] { Module1::options.pOptMemories.clear(); });
     fillAt(at(2026, 3, 17, 10, 0));
     expectShown({ 1, 2, 7, false });
     EXPECT_TRUE(win->isFeast);
 
     win->HoursLitMenu->setListIndex(1);
     EXPECT_TRUE(win->isFeast);
-    Module1::pOptMemories.clear();
+    Module1::options.pOptMemories.clear();
     win->HoursLitMenu->setListIndex(2);
     expectShown({ 1, 2, 2, true });
     EXPECT_FALSE(win->isFeast);

@@ -61,9 +61,9 @@ TEST_F(MainWinOpenCloseTest, SettingsAreInForceBeforeThePagesAreFilled)
     saved.left = kSavedPlace.left();
     saved.height = kSavedPlace.height();
     saved.width = kSavedPlace.width();
-    saved.pLanguage = true;
-    saved.pMassLit = 1;
-    saved.pCheckUpdate = false;
+    saved.options.pLanguage = true;
+    saved.options.pMassLit = 1;
+    saved.options.pCheckUpdate = false;
     saved.fontName = QStringLiteral("SYSTEM");
     saved.sizeIndex = 4;
     writeSettings(SettingsFile::encode(saved));
@@ -100,7 +100,7 @@ TEST_F(MainWinOpenCloseTest, FirstRunSavesAtOnceAndWelcomesOnce)
     const SettingsRecord first = savedSettings();
     EXPECT_EQ(first.sizeIndex, 2);
     EXPECT_EQ(first.fontName, QStringLiteral("System"));
-    EXPECT_TRUE(first.pCheckUpdate);
+    EXPECT_TRUE(first.options.pCheckUpdate);
 
     win->show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return win->TimerToday->mode() == Timer::Mode::Multiple; }, 2000));
@@ -124,12 +124,12 @@ TEST_F(MainWinOpenCloseTest, ChoicesComeBackAfterCloseAndReopen)
     setListIndex(win->fontMenu, fontRow);
     setListIndex(win->sizeMenu, 5);
     choose(win->LectLitBtn, 1);
-    Module1::pEpiphany = true;
-    Module1::pReadingTime = true;
-    Module1::pClrList = true;
-    Module1::pPriest = true;
-    Module1::pSimulTop = 7;
-    Module1::pOptMemories = { QStringLiteral("Santa Caterina da Siena") };
+    Module1::options.pEpiphany = true;
+    Module1::options.pReadingTime = true;
+    Module1::options.pClrList = true;
+    Module1::options.pPriest = true;
+    Module1::options.pSimulTop = 7;
+    Module1::options.pOptMemories = { QStringLiteral("Santa Caterina da Siena") };
     win->close();
     EXPECT_FALSE(win->isVisible());
 
@@ -140,12 +140,12 @@ TEST_F(MainWinOpenCloseTest, ChoicesComeBackAfterCloseAndReopen)
     EXPECT_EQ(win->sizeMenu->listIndex(), 5);
     EXPECT_EQ(win->textFld->font().pixelSize(), 22);
     EXPECT_EQ(win->LectLitBtn.chosen(), 1);
-    EXPECT_TRUE(Module1::pEpiphany);
-    EXPECT_TRUE(Module1::pReadingTime);
-    EXPECT_TRUE(Module1::pClrList);
-    EXPECT_TRUE(Module1::pPriest);
-    EXPECT_EQ(Module1::pSimulTop, 7);
-    EXPECT_EQ(Module1::pOptMemories, QStringList { QStringLiteral("Santa Caterina da Siena") });
+    EXPECT_TRUE(Module1::options.pEpiphany);
+    EXPECT_TRUE(Module1::options.pReadingTime);
+    EXPECT_TRUE(Module1::options.pClrList);
+    EXPECT_TRUE(Module1::options.pPriest);
+    EXPECT_EQ(Module1::options.pSimulTop, 7);
+    EXPECT_EQ(Module1::options.pOptMemories, QStringList { QStringLiteral("Santa Caterina da Siena") });
     EXPECT_EQ(win->textFld->palette().color(QPalette::Base), QColor(0xFFFEC2)); // coloured pane
     EXPECT_EQ(user.count(QStringLiteral("problem")), 0);
 }
@@ -168,7 +168,7 @@ TEST_F(MainWinOpenCloseTest, ClosingMaximisedOrOnTheSeparatorSavesTheNormalWindo
 TEST_F(MainWinOpenCloseTest, DamagedSettingsStillOpenAWorkingWindow)
 {
     SettingsRecord outOfRange;
-    outOfRange.pMassLit = 9;
+    outOfRange.options.pMassLit = 9;
     outOfRange.sizeIndex = 40;
     outOfRange.fontName = QStringLiteral("No Such Font");
     const QByteArray valid = SettingsFile::encode(SettingsRecord());
@@ -272,17 +272,17 @@ TEST_F(MainWinOpenCloseTest, ANewerVersionsFieldsSurviveARun)
     saved.laterFields = QByteArrayLiteral("\x03new\x00\x7f");
     writeSettings(SettingsFile::encode(saved));
     openAgain();
-    Module1::pPriest = true;
+    Module1::options.pPriest = true;
     win->close();
     const SettingsRecord written = savedSettings();
-    EXPECT_TRUE(written.pPriest);
+    EXPECT_TRUE(written.options.pPriest);
     EXPECT_EQ(written.laterFields, saved.laterFields);
 }
 
 TEST_F(MainWinOpenCloseTest, AMissingBibleTextIsReportedOnceAndItsPaneStaysHidden)
 {
     SettingsRecord withText;
-    withText.pBanglaTxt = true;
+    withText.options.pBanglaTxt = true;
     writeSettings(SettingsFile::encode(withText));
     openAgain();
     if (win->bibleInited)
@@ -290,17 +290,17 @@ TEST_F(MainWinOpenCloseTest, AMissingBibleTextIsReportedOnceAndItsPaneStaysHidde
     EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(QStringLiteral("problem")) == 1; }, 1000));
     QTest::qWait(100);
     EXPECT_EQ(user.count(QStringLiteral("problem")), 1);
-    EXPECT_FALSE(Module1::pBanglaTxt);
+    EXPECT_FALSE(Module1::options.pBanglaTxt);
     EXPECT_TRUE(win->textFld->isHidden());
 
     // Off for this run only: the file keeps the user's choice, and the next
     // run tries again.
     win->close();
-    EXPECT_TRUE(savedSettings().pBanglaTxt);
+    EXPECT_TRUE(savedSettings().options.pBanglaTxt);
     openAgain();
     EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(QStringLiteral("problem")) == 2; }, 1000));
     win->close();
-    EXPECT_TRUE(savedSettings().pBanglaTxt);
+    EXPECT_TRUE(savedSettings().options.pBanglaTxt);
 }
 
 // A Bangla-interface user is told in Bangla why the settings or the Bible
@@ -308,8 +308,8 @@ TEST_F(MainWinOpenCloseTest, AMissingBibleTextIsReportedOnceAndItsPaneStaysHidde
 TEST_F(MainWinOpenCloseTest, ProblemsAreToldInTheInterfaceLanguage)
 {
     SettingsRecord bangla;
-    bangla.pLanguage = true;
-    bangla.pBanglaTxt = true;
+    bangla.options.pLanguage = true;
+    bangla.options.pBanglaTxt = true;
     writeSettings(SettingsFile::encode(bangla));
     openAgain();
     if (win->bibleInited)
@@ -323,7 +323,7 @@ TEST_F(MainWinOpenCloseTest, ProblemsAreToldInTheInterfaceLanguage)
     // A folder where the file should be: it can be neither read nor replaced.
     QFile::remove(UserFolders::settingsFilePath());
     ASSERT_TRUE(QDir().mkpath(UserFolders::settingsFilePath()));
-    Module1::pBangla = true;
+    Module1::options.pBangla = true;
     openAgain();
     EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(QStringLiteral("problem")) >= 2; }, 1000));
     // The words between the file and the system's reason.

@@ -172,7 +172,7 @@ TEST_F(MainWinTest, PageSwitchKeepsNoticesAndParksTheOtherTitle)
 
     choose(win->LectLitBtn, 1);
     EXPECT_EQ(win->PagePanel1->selectedPanelIndex(), 1);
-    EXPECT_EQ(Module1::pMassLit, 1);
+    EXPECT_EQ(Module1::options.pMassLit, 1);
     EXPECT_EQ(win->Label3bis->caption(), QStringLiteral("Feasts && Solemnities"));
     EXPECT_EQ(win->Label3bis->text(), QStringLiteral("Feasts & Solemnities"));
     EXPECT_EQ(win->Label3bis->x(), (920 - 480) / 2);
@@ -212,7 +212,7 @@ TEST_F(MainWinTest, ResetButtonReturnsTheMovedPagesToToday)
     win->resetBtn[1]->setEnabled(true);
     win->LectLitBtn[0]->setEnabled(false);
     win->forcingHour = 3;
-    Module1::pBanglaTxt = true;
+    Module1::options.pBanglaTxt = true;
     win->textFld->hide();
 
     QTest::mouseClick(win->resetBtn[0], Qt::LeftButton);
@@ -267,7 +267,7 @@ TEST_F(MainWinTest, BackToAutoModeRecomputesBothPages)
     win->resetBtn[0]->setEnabled(true);
     win->forcingHour = 4;
     win->LectLitBtn[1]->setEnabled(false);
-    Module1::pBanglaTxt = false;
+    Module1::options.pBanglaTxt = false;
 
     win->TimerReset->setMode(Timer::Mode::Single);
     QTRY_VERIFY_WITH_TIMEOUT(win->TimerReset->mode() == Timer::Mode::Off, 1000);
@@ -301,12 +301,12 @@ TEST_F(MainWinTest, WelcomeAsksInTheInterfaceLanguageWithBanglaBelow)
 
 TEST_F(MainWinTest, DateLinesAndTextPaneFollowTheAppearance)
 {
-    Module1::pClrList = true;
+    Module1::options.pClrList = true;
     win->Event_Paint();
     EXPECT_EQ(win->Label1->textColor(), QColor(0x0000FF));
     EXPECT_EQ(win->Label1bis->textColor(), QColor(0x0000FF));
     EXPECT_EQ(win->textFld->palette().color(QPalette::Base), QColor(0xFFFEC2));
-    Module1::pClrList = false;
+    Module1::options.pClrList = false;
     win->setAreaBackClr();
     EXPECT_EQ(win->textFld->palette().color(QPalette::Base), QColor(0xFFFFFF));
 
@@ -315,7 +315,7 @@ TEST_F(MainWinTest, DateLinesAndTextPaneFollowTheAppearance)
     win->massBox->setListIndex(1);
     win->resetBtn[0]->setEnabled(false);
     QSignalSpy massChanges(win->massBox, &ListBox::changed);
-    Module1::pClrList = true;
+    Module1::options.pClrList = true;
     setAppearance(true);
     EXPECT_TRUE(Appearance::isDark());
     EXPECT_EQ(win->Label1->textColor(), QColor(0x00FFFF));
@@ -343,7 +343,7 @@ TEST_F(MainWinTest, CaptionsSwitchToBanglaAndBackToTheSameLayout)
     EXPECT_EQ(label7.left(), 98);
     EXPECT_EQ(win->windowRect(win->Label1).top(), win->windowRect(win->resetBtn[0]).top() + 1);
 
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     const QString bn = QStringLiteral("bn");
     win->resetCaptions(false);
     EXPECT_EQ(win->Label6->caption(), MainWinTexts::kGloria(bn));
@@ -360,16 +360,16 @@ TEST_F(MainWinTest, CaptionsSwitchToBanglaAndBackToTheSameLayout)
     EXPECT_EQ(win->windowRect(win->Label7).left(), 126);
     for (Label *line : { win->Label1, win->Label1bis, win->Label2, win->Label2bis })
         EXPECT_EQ(win->windowRect(line).top(), win->windowRect(win->resetBtn[0]).top() + 2);
-    EXPECT_EQ(fontSize(win->Label6), Module1::pTxtSize);
-    EXPECT_EQ(fontSize(win->AutoManualBtn[0]), Module1::pTxtSize);
+    EXPECT_EQ(fontSize(win->Label6), Module1::options.pTxtSize);
+    EXPECT_EQ(fontSize(win->AutoManualBtn[0]), Module1::options.pTxtSize);
     EXPECT_EQ(fontSize(win->massBox), 14);
     EXPECT_EQ(win->officeBox->defaultRowHeight(), 20);
-    EXPECT_EQ(fontSize(win->HoursLitMenu), Module1::pTxtSize);
+    EXPECT_EQ(fontSize(win->HoursLitMenu), Module1::options.pTxtSize);
     EXPECT_GE(win->HoursLitMenu->width(), 112); // wider where an Hour would be cut
     EXPECT_EQ(win->HoursLitMenu->count(), 8);
     EXPECT_FALSE(win->isAuto); // recaption only
 
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
     win->resetCaptions(false);
     win->resetCaptions(false);
     EXPECT_EQ(win->windowTitle(), QStringLiteral("Tamberlo"));
@@ -390,7 +390,7 @@ TEST_F(MainWinTest, CaptionsWithResetRefillPagesAndRenewTheClickNote)
     win->Label2bis->setCaption(QStringLiteral("Vigil Mass"));
     win->inited = true;
     win->resetBtn[0]->setEnabled(true);
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
 
     win->resetCaptions(true);
     EXPECT_TRUE(win->inited);
@@ -416,7 +416,7 @@ TEST_F(MainWinTest, MemorialsButtonCaptionInEachLanguage)
     win->lectBtn_Open(3);
     EXPECT_EQ(win->lectBtn[3]->text(), QStringLiteral("Memorie facoltative"));
     Localization::overrideInterfaceLanguage(QString());
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     win->lectBtn_Open(3);
     EXPECT_EQ(win->lectBtn[3]->text(), Module1::kOptMemoriesTitle(QStringLiteral("bn")));
 }
@@ -467,7 +467,7 @@ TEST_F(MainWinTest, ScreenshotOfTheOpenWindow)
     EXPECT_EQ(shot.width(), win->width());
     EXPECT_TRUE(shot.save(QStringLiteral("mainwin.png")));
 
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     win->resetCaptions(true);
     QApplication::processEvents();
     EXPECT_TRUE(win->grab().save(QStringLiteral("mainwin-bn.png")));

@@ -48,8 +48,8 @@ TEST_F(MainWinTest, NoNoticeLineHidesItsText)
         bool bangla;
     } languages[] = { { "English", false, false }, { "Italian", true, false }, { "Bangla", false, true } };
     for (const auto &language : languages) {
-        Module1::pItalian = language.italian;
-        Module1::pLanguage = language.bangla;
+        Module1::options.pItalian = language.italian;
+        Module1::options.pLanguage = language.bangla;
         const QString lang = language.bangla ? QStringLiteral("bn") : QString(language.italian ? "it" : "");
         Localization::overrideInterfaceLanguage(language.italian ? QStringLiteral("it") : QString());
         win->resetCaptions(false);

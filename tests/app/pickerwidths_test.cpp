@@ -19,8 +19,8 @@ TEST_F(MainWinTest, NoOfficeMenuCutsItsRows)
         bool bangla;
     } languages[] = { { "English", false, false }, { "Italian", true, false }, { "Bangla", false, true } };
     for (const auto &language : languages) {
-        Module1::pItalian = language.italian;
-        Module1::pLanguage = language.bangla;
+        Module1::options.pItalian = language.italian;
+        Module1::options.pLanguage = language.bangla;
         Localization::overrideInterfaceLanguage(language.italian ? QStringLiteral("it") : QString());
         win->resetCaptions(false);
         for (int size = 0; size < win->sizeMenu->count(); ++size) {

@@ -111,7 +111,7 @@ TEST_F(ChosenMemorials, TheKeyListHoldsTheMemorialDatesInTableOrder)
 
 TEST_F(ChosenMemorials, NothingChosen)
 {
-    pOptMemories.clear();
+    Module1::options.pOptMemories.clear();
     bool asked = false;
     const auto index = [&asked] {
         asked = true;
@@ -124,7 +124,7 @@ TEST_F(ChosenMemorials, NothingChosen)
 
 TEST_F(ChosenMemorials, OneChosenMemorialMatchesItsDayAndMonthOnly)
 {
-    pOptMemories = { "MEMORIA 119" }; // 5 September, ignoring case
+    Module1::options.pOptMemories = { "MEMORIA 119" }; // 5 September, ignoring case
     EXPECT_TRUE(isFeast(QDate(2025, 9, 5)));
     EXPECT_TRUE(isFeast(QDate(2031, 9, 5)));
     EXPECT_FALSE(isFeast(QDate(2025, 9, 6)));
@@ -134,7 +134,7 @@ TEST_F(ChosenMemorials, OneChosenMemorialMatchesItsDayAndMonthOnly)
 
 TEST_F(ChosenMemorials, AStoredChoiceWithoutItsLineNeverMatches)
 {
-    pOptMemories = { "memoria 1000", "a renamed memorial" };
+    Module1::options.pOptMemories = { "memoria 1000", "a renamed memorial" };
     for (const QString &key : massMemorialIndex().dateKeys) {
         const QStringList fields = key.split('.');
         EXPECT_FALSE(isFeast(QDate(2025, fields[1].toInt(), fields[0].toInt())));
@@ -143,7 +143,7 @@ TEST_F(ChosenMemorials, AStoredChoiceWithoutItsLineNeverMatches)
 
 TEST_F(ChosenMemorials, AnyMemorialOfADateMarksThatDate)
 {
-    pOptMemories = { "memoria 5", "memoria 60" }; // 20 January, third memorial of 25 May
+    Module1::options.pOptMemories = { "memoria 5", "memoria 60" }; // 20 January, third memorial of 25 May
     EXPECT_TRUE(isFeast(QDate(2025, 5, 25)));
     EXPECT_TRUE(isFeast(QDate(2025, 1, 20)));
     EXPECT_FALSE(isFeast(QDate(2025, 5, 26)));

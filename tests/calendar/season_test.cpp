@@ -38,7 +38,7 @@ TEST_F(Season, BoundariesOf2025)
 
 TEST_F(Season, BaptismOnMondayWithEpiphanyOnSunday)
 {
-    pEpiphany = true;
+    Module1::options.pEpiphany = true;
     const FixedClock clock(at(2024, 1, 7));
     EXPECT_EQ(MainWinCalendar::solemnitySeason(at(2024, 1, 7), clock), ChristmasTide);
     EXPECT_EQ(MainWinCalendar::solemnitySeason(at(2024, 1, 8, 23, 59), clock), ChristmasTide);

@@ -100,7 +100,7 @@ TEST_F(MovableMemorialDates, KeysAndTextsIn2025)
     EXPECT_EQ(returnXstPriestDate("+++.B]", true), "12.6.]12 June");
     EXPECT_EQ(returnImmaculateDate("???]", false), "28.6.]28 June");
 
-    pItalian = true;
+    Module1::options.pItalian = true;
     EXPECT_EQ(returnImmaculateDate(QString(), false), "28 Giugno");
     EXPECT_EQ(returnMotherDate("!!!]", true), "9.6.]9 Giugno");
 }
@@ -108,11 +108,11 @@ TEST_F(MovableMemorialDates, KeysAndTextsIn2025)
 TEST_F(MovableMemorialDates, BanglaTextOnlyWithIndicInBanglaMode)
 {
     computeYear(2025);
-    pLanguage = true;
+    Module1::options.pLanguage = true;
     EXPECT_EQ(returnMotherDate("!!!]", true), QString::fromUtf8("9.6.]৯ জুন"));
     EXPECT_EQ(returnMotherDate(QString(), false), "9 June");
     EXPECT_EQ(returnXstPriestDate("+++]", true), QString::fromUtf8("12.6.]১২ জুন"));
-    pItalian = true; // the Bangla word wins over the Italian one
+    Module1::options.pItalian = true; // the Bangla word wins over the Italian one
     EXPECT_EQ(returnImmaculateDate(QString(), true), QString::fromUtf8("২৮ জুন"));
     EXPECT_EQ(returnImmaculateDate(QString(), false), "28 Giugno");
 }
@@ -125,16 +125,16 @@ TEST_F(MovableMemorialDates, MayAndJuly)
 
     computeYear(2038); // Immaculate Heart on 3 July
     EXPECT_EQ(returnImmaculateDate(QString(), false), "3 July");
-    pItalian = true;
+    Module1::options.pItalian = true;
     EXPECT_EQ(returnImmaculateDate(QString(), false), "3 Luglio");
-    pItalian = false;
-    pBangla = true;
+    Module1::options.pItalian = false;
+    Module1::options.pBangla = true;
     EXPECT_EQ(returnImmaculateDate("???]", true), QString::fromUtf8("3.7.]৩ জুলাই"));
     EXPECT_EQ(returnXstPriestDate(QString(), true), QString::fromUtf8("১৭ জুন"));
 
     computeYear(2000); // Immaculate Heart on 1 July
-    pBangla = false;
+    Module1::options.pBangla = false;
     EXPECT_EQ(returnImmaculateDate("???]", false), "1.7.]1 July");
-    pItalian = true;
+    Module1::options.pItalian = true;
     EXPECT_EQ(returnImmaculateDate("???]", false), "1.7.]1° Luglio");
 }

@@ -46,7 +46,7 @@ TEST_F(SundayReadings, ChristmasAndEpiphanyOnTheirDays)
 
 TEST_F(SundayReadings, EpiphanyOnSunday)
 {
-    pEpiphany = true;
+    Module1::options.pEpiphany = true;
     computeYear(2026);
     expectSundayReadings({ at(2026, 1, 6, 10), false });
     expectSundayReadings({ at(2026, 1, 4, 10), true });
@@ -81,8 +81,8 @@ TEST_F(SundayReadings, AscensionCorpusChristiAndSacredHeartByOption)
     expectSundayReadings({ at(2025, 6, 27, 9), true });
     expectSundayReadings({ at(2025, 6, 26, 17), false });
 
-    pAscension = true;
-    pCorpusDom = true;
+    Module1::options.pAscension = true;
+    Module1::options.pCorpusDom = true;
     computeYear(2025);
     expectSundayReadings({ at(2025, 5, 29, 9), false });
     expectSundayReadings({ at(2025, 6, 19, 9), false });

@@ -60,7 +60,7 @@ TEST_F(Week, ChristmasTimeInJanuary2026)
 
 TEST_F(Week, BaptismOnMondayKeepsTheNextSundayInWeekTwo)
 {
-    pEpiphany = true;
+    Module1::options.pEpiphany = true;
     const FixedClock clock(at(2024, 1, 10));
     computeYear(2024); // Epiphany Sunday 7 January, Baptism Monday 8 January
     for (int day = 8; day <= 13; ++day)

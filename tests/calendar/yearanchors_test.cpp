@@ -105,10 +105,10 @@ TEST_F(YearAnchors, AnchorsAndMovedDatesOfKnownYears)
         EXPECT_EQ(sacredDate.date(), c.sacred);
         EXPECT_EQ(johnBaptist.date(), c.john);
 
-        pCorpusDom = true;
+        Module1::options.pCorpusDom = true;
         computeYear(c.year);
         EXPECT_EQ(corpusDate.date(), c.corpusThursday.addDays(3));
-        pCorpusDom = false;
+        Module1::options.pCorpusDom = false;
     }
 }
 
@@ -141,7 +141,7 @@ TEST_F(YearAnchors, EpiphanyAndBaptismByOption)
         { 2035, true, 7, QDate(2035, 1, 8) },
     };
     for (const Case &c : cases) {
-        pEpiphany = c.epiphanyOnSunday;
+        Module1::options.pEpiphany = c.epiphanyOnSunday;
         computeYear(c.year);
         EXPECT_EQ(epiphanyDay, c.epiphany) << c.year << " " << c.epiphanyOnSunday;
         EXPECT_EQ(pairDate(pPonjika[0], c.year), c.baptism) << c.year << " " << c.epiphanyOnSunday;
@@ -203,8 +203,8 @@ using YearAnchorsOfAnyYear = CalendarTest;
 TEST_F(YearAnchorsOfAnyYear, AnotherYearLeavesTheStoredAnchorsAlone)
 {
     for (const bool epiphany : { false, true }) {
-        pEpiphany = epiphany;
-        pCorpusDom = epiphany;
+        Module1::options.pEpiphany = epiphany;
+        Module1::options.pCorpusDom = epiphany;
         computeYear(2025);
         const QList<AnchorPair> stored = pPonjika;
         const QDateTime corpus = corpusDate;

@@ -24,14 +24,14 @@ protected:
 
     static void reset()
     {
-        Module1::pLanguage = false;
-        Module1::pBangla = false;
-        Module1::pPriest = false;
-        Module1::pMemoryOpt = false;
-        Module1::pOptMemories.clear();
-        Module1::pEpiphany = false;
-        Module1::pAscension = false;
-        Module1::pCorpusDom = false;
+        Module1::options.pLanguage = false;
+        Module1::options.pBangla = false;
+        Module1::options.pPriest = false;
+        Module1::options.pMemoryOpt = false;
+        Module1::options.pOptMemories.clear();
+        Module1::options.pEpiphany = false;
+        Module1::options.pAscension = false;
+        Module1::options.pCorpusDom = false;
         Module1::pPonjika.clear();
     }
 

@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         UserFolders::overrideConfigRoot(m_dir.path());
         MainWinPrefs::applyToModule1(SettingsRecord());
-        Module1::pBangla = false;
+        Module1::options.pBangla = false;
     }
 
     static WindowPrefs asCreated()
@@ -46,10 +46,10 @@ TEST_F(MainWinPrefsTest, SettingsFileLivesInTheTamberloFolder)
 
 TEST_F(MainWinPrefsTest, FirstRunWritesTheFileAtOnceWithTheStartingState)
 {
-    Module1::pBangla = true;
-    Module1::pCheckUpdate = false;
-    Module1::pTableColor = false;
-    Module1::pOptMemories = { QStringLiteral("left over") };
+    Module1::options.pBangla = true;
+    Module1::options.pCheckUpdate = false;
+    Module1::options.pTableColor = false;
+    Module1::options.pOptMemories = { QStringLiteral("left over") };
     WindowPrefs current = asCreated();
     current.fontName = QStringLiteral("System");
     current.sizeIndex = 2;
@@ -58,10 +58,10 @@ TEST_F(MainWinPrefsTest, FirstRunWritesTheFileAtOnceWithTheStartingState)
 
     EXPECT_TRUE(read.noPrefs);
     EXPECT_TRUE(read.status.ok());
-    EXPECT_TRUE(Module1::pLanguage); // a Bangla system starts in the Bangla interface
-    EXPECT_TRUE(Module1::pCheckUpdate);
-    EXPECT_TRUE(Module1::pTableColor);
-    EXPECT_TRUE(Module1::pOptMemories.isEmpty());
+    EXPECT_TRUE(Module1::options.pLanguage); // a Bangla system starts in the Bangla interface
+    EXPECT_TRUE(Module1::options.pCheckUpdate);
+    EXPECT_TRUE(Module1::options.pTableColor);
+    EXPECT_TRUE(Module1::options.pOptMemories.isEmpty());
     EXPECT_EQ(read.window.fontName, QStringLiteral("System"));
     EXPECT_EQ(read.window.sizeIndex, 2);
     EXPECT_EQ(read.window.geometry, current.geometry);
@@ -75,12 +75,12 @@ TEST_F(MainWinPrefsTest, FirstRunWritesTheFileAtOnceWithTheStartingState)
 
 TEST_F(MainWinPrefsTest, OptionsAndWindowComeBackOnTheNextRun)
 {
-    Module1::pEpiphany = true;
-    Module1::pMassLit = 1;
-    Module1::pSimulTop = 17;
-    Module1::pSimulLeft = -4;
-    Module1::pHelpWidth = 640;
-    Module1::pOptMemories = { QStringLiteral("Santa Caterina da Siena"), QStringLiteral("Sant’Agnese") };
+    Module1::options.pEpiphany = true;
+    Module1::options.pMassLit = 1;
+    Module1::options.pSimulTop = 17;
+    Module1::options.pSimulLeft = -4;
+    Module1::options.pHelpWidth = 640;
+    Module1::options.pOptMemories = { QStringLiteral("Santa Caterina da Siena"), QStringLiteral("Sant’Agnese") };
     WindowPrefs closing;
     closing.geometry = QRect(2000, 30, 1000, 600);
     closing.fontName = QStringLiteral("Lohit Bengali");
@@ -94,13 +94,13 @@ TEST_F(MainWinPrefsTest, OptionsAndWindowComeBackOnTheNextRun)
     EXPECT_EQ(read.window.geometry, closing.geometry);
     EXPECT_EQ(read.window.fontName, closing.fontName);
     EXPECT_EQ(read.window.sizeIndex, 5);
-    EXPECT_TRUE(Module1::pEpiphany);
-    EXPECT_EQ(Module1::pMassLit, 1);
-    EXPECT_EQ(Module1::pSimulTop, 17);
-    EXPECT_EQ(Module1::pSimulLeft, -4);
-    EXPECT_EQ(Module1::pHelpWidth, 640);
-    EXPECT_EQ(Module1::pOptMemories.size(), 2);
-    EXPECT_EQ(Module1::pOptMemories.at(1), QStringLiteral("Sant’Agnese"));
+    EXPECT_TRUE(Module1::options.pEpiphany);
+    EXPECT_EQ(Module1::options.pMassLit, 1);
+    EXPECT_EQ(Module1::options.pSimulTop, 17);
+    EXPECT_EQ(Module1::options.pSimulLeft, -4);
+    EXPECT_EQ(Module1::options.pHelpWidth, 640);
+    EXPECT_EQ(Module1::options.pOptMemories.size(), 2);
+    EXPECT_EQ(Module1::options.pOptMemories.at(1), QStringLiteral("Sant’Agnese"));
 }
 
 TEST_F(MainWinPrefsTest, ASmallWindowReopensAtTheMinimumSize)
@@ -118,8 +118,8 @@ TEST_F(MainWinPrefsTest, ADamagedFileOpensWithDefaults)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("\x10\x00\x20", 3)); // top, then half of left
     file.close();
-    Module1::pCheckUpdate = false;
-    Module1::pTableColor = false;
+    Module1::options.pCheckUpdate = false;
+    Module1::options.pTableColor = false;
 
     const MainWinPrefs::ReadResult read = MainWinPrefs::readPrefs(asCreated());
 
@@ -127,9 +127,9 @@ TEST_F(MainWinPrefsTest, ADamagedFileOpensWithDefaults)
     EXPECT_EQ(read.window.geometry, QRect(100, 16, 920, 480));
     EXPECT_EQ(read.window.fontName, QStringLiteral("System"));
     EXPECT_EQ(read.window.sizeIndex, 2);
-    EXPECT_TRUE(Module1::pCheckUpdate);
-    EXPECT_TRUE(Module1::pTableColor);
-    EXPECT_EQ(Module1::pMassLit, 0);
+    EXPECT_TRUE(Module1::options.pCheckUpdate);
+    EXPECT_TRUE(Module1::options.pTableColor);
+    EXPECT_EQ(Module1::options.pMassLit, 0);
 }
 
 TEST_F(MainWinPrefsTest, AFailedWriteIsReported)
@@ -151,7 +151,7 @@ TEST_F(MainWinPrefsTest, AFailedWriteInAReadOnlyFolderKeepsTheOldFile)
     ASSERT_TRUE(MainWinPrefs::writePrefs(asCreated()).ok());
     const QByteArray before = fileBytes();
     QFile::setPermissions(UserFolders::preferencesFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    Module1::pPriest = true;
+    Module1::options.pPriest = true;
     const PrefsResult result = MainWinPrefs::writePrefs(asCreated());
     QFile::setPermissions(
         UserFolders::preferencesFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

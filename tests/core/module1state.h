@@ -12,20 +12,20 @@ class Module1State
 public:
     Module1State()
         : m_options(MainWinPrefs::recordOf(WindowPrefs()))
-        , m_bangla(Module1::pBangla)
-        , m_italian(Module1::pItalian)
+        , m_bangla(Module1::options.pBangla)
+        , m_italian(Module1::options.pItalian)
         , m_screen(Module1::pScreen)
-        , m_txtSize(Module1::pTxtSize)
+        , m_txtSize(Module1::options.pTxtSize)
         , m_prefs(Module1::prefsSettings)
         , m_prefsOrig(Module1::prefsSettingsOrig)
     { }
     ~Module1State()
     {
         MainWinPrefs::applyToModule1(m_options);
-        Module1::pBangla = m_bangla;
-        Module1::pItalian = m_italian;
+        Module1::options.pBangla = m_bangla;
+        Module1::options.pItalian = m_italian;
         Module1::pScreen = m_screen;
-        Module1::pTxtSize = m_txtSize;
+        Module1::options.pTxtSize = m_txtSize;
         Module1::prefsSettings = m_prefs;
         Module1::prefsSettingsOrig = m_prefsOrig;
         UserFolders::overrideConfigRoot(QString());

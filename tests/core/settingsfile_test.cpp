@@ -15,33 +15,33 @@ SettingsRecord everyFieldSet()
     r.left = 1930;
     r.height = 600;
     r.width = 1000;
-    r.pLanguage = true;
-    r.pEpiphany = true;
-    r.pAscension = true;
-    r.pCorpusDom = true;
-    r.pComplementPs = true;
-    r.pReadingTime = true;
-    r.pCheckUpdate = false;
-    r.pClrList = true;
-    r.abbrHeight = 512;
-    r.abbrTop = 40;
-    r.abbrLeft = -300;
-    r.pHelpWidth = 700;
-    r.pHelpHeight = 650;
-    r.pHelpTop = 33;
-    r.pHelpLeft = 44;
-    r.pSimulTop = 12345;
-    r.pSimulLeft = -12345;
-    r.pMassLit = 1;
-    r.pBanglaTxt = true;
-    r.pBanglaTriangle = true;
-    r.pMemoryOpt = true;
+    r.options.pLanguage = true;
+    r.options.pEpiphany = true;
+    r.options.pAscension = true;
+    r.options.pCorpusDom = true;
+    r.options.pComplementPs = true;
+    r.options.pReadingTime = true;
+    r.options.pCheckUpdate = false;
+    r.options.pClrList = true;
+    r.options.abbrHeight = 512;
+    r.options.abbrTop = 40;
+    r.options.abbrLeft = -300;
+    r.options.pHelpWidth = 700;
+    r.options.pHelpHeight = 650;
+    r.options.pHelpTop = 33;
+    r.options.pHelpLeft = 44;
+    r.options.pSimulTop = 12345;
+    r.options.pSimulLeft = -12345;
+    r.options.pMassLit = 1;
+    r.options.pBanglaTxt = true;
+    r.options.pBanglaTriangle = true;
+    r.options.pMemoryOpt = true;
     r.fontName = QStringLiteral("Noto Sans Bengali");
     r.sizeIndex = 6;
-    r.optMemories = { QStringLiteral("Sant'Antonio Maria Zaccaria, presbitero"),
+    r.options.pOptMemories = { QStringLiteral("Sant'Antonio Maria Zaccaria, presbitero"),
         QStringLiteral("San Giovanni Leonardi, presbìtero"), QStringLiteral("সাধু যোসেফ") };
-    r.pTableColor = false;
-    r.pPriest = true;
+    r.options.pTableColor = false;
+    r.options.pPriest = true;
     return r;
 }
 
@@ -63,40 +63,40 @@ std::vector<Field> fieldsOf(const SettingsRecord &r)
 {
     const qsizetype fontEnd = 39 + 2 + r.fontName.toUtf8().size();
     qsizetype memoriesEnd = fontEnd + 2 + 2;
-    for (const QString &line : r.optMemories)
+    for (const QString &line : r.options.pOptMemories)
         memoriesEnd += 2 + line.toUtf8().size();
     return {
         { 2, FIELD(top) },
         { 4, FIELD(left) },
         { 6, FIELD(height) },
         { 8, FIELD(width) },
-        { 9, FIELD(pLanguage) },
-        { 10, FIELD(pEpiphany) },
-        { 11, FIELD(pAscension) },
-        { 12, FIELD(pCorpusDom) },
-        { 13, FIELD(pComplementPs) },
-        { 14, FIELD(pReadingTime) },
-        { 15, FIELD(pCheckUpdate) },
-        { 16, FIELD(pClrList) },
-        { 18, FIELD(abbrHeight) },
-        { 20, FIELD(abbrTop) },
-        { 22, FIELD(abbrLeft) },
+        { 9, FIELD(options.pLanguage) },
+        { 10, FIELD(options.pEpiphany) },
+        { 11, FIELD(options.pAscension) },
+        { 12, FIELD(options.pCorpusDom) },
+        { 13, FIELD(options.pComplementPs) },
+        { 14, FIELD(options.pReadingTime) },
+        { 15, FIELD(options.pCheckUpdate) },
+        { 16, FIELD(options.pClrList) },
+        { 18, FIELD(options.abbrHeight) },
+        { 20, FIELD(options.abbrTop) },
+        { 22, FIELD(options.abbrLeft) },
         { 23, [](SettingsRecord &, const SettingsRecord &) {} },
-        { 25, FIELD(pHelpWidth) },
-        { 27, FIELD(pHelpHeight) },
-        { 29, FIELD(pHelpTop) },
-        { 31, FIELD(pHelpLeft) },
-        { 33, FIELD(pSimulTop) },
-        { 35, FIELD(pSimulLeft) },
-        { 36, FIELD(pMassLit) },
-        { 37, FIELD(pBanglaTxt) },
-        { 38, FIELD(pBanglaTriangle) },
-        { 39, FIELD(pMemoryOpt) },
+        { 25, FIELD(options.pHelpWidth) },
+        { 27, FIELD(options.pHelpHeight) },
+        { 29, FIELD(options.pHelpTop) },
+        { 31, FIELD(options.pHelpLeft) },
+        { 33, FIELD(options.pSimulTop) },
+        { 35, FIELD(options.pSimulLeft) },
+        { 36, FIELD(options.pMassLit) },
+        { 37, FIELD(options.pBanglaTxt) },
+        { 38, FIELD(options.pBanglaTriangle) },
+        { 39, FIELD(options.pMemoryOpt) },
         { fontEnd, FIELD(fontName) },
         { fontEnd + 2, FIELD(sizeIndex) },
-        { memoriesEnd, FIELD(optMemories) },
-        { memoriesEnd + 1, FIELD(pTableColor) },
-        { memoriesEnd + 2, FIELD(pPriest) },
+        { memoriesEnd, FIELD(options.pOptMemories) },
+        { memoriesEnd + 1, FIELD(options.pTableColor) },
+        { memoriesEnd + 2, FIELD(options.pPriest) },
     };
 }
 
@@ -118,8 +118,8 @@ TEST(SettingsFile, LayoutIsLittleEndianAtFixedOffsets)
     SettingsRecord r;
     r.top = 0x0102;
     r.width = 920;
-    r.pMassLit = 1;
-    r.pSimulLeft = -2;
+    r.options.pMassLit = 1;
+    r.options.pSimulLeft = -2;
     const QByteArray bytes = SettingsFile::encode(r);
     // 39 fixed bytes, "System" with its count, size row, empty memorial list, two flags.
     ASSERT_EQ(bytes.size(), 39 + 2 + 6 + 2 + 2 + 1 + 1);
@@ -144,9 +144,9 @@ TEST(SettingsFile, MemorialsStoreLastIndexAndByteCounts)
     const QByteArray bytes = SettingsFile::encode(r);
     const qsizetype memories = 39 + 2 + r.fontName.toUtf8().size() + 2;
     EXPECT_EQ(int16At(bytes, memories), 2);
-    const QByteArray second = r.optMemories.at(1).toUtf8();
-    const qsizetype secondAt = memories + 2 + 2 + r.optMemories.at(0).toUtf8().size();
-    EXPECT_GT(second.size(), r.optMemories.at(1).size()); // accented: more bytes than characters
+    const QByteArray second = r.options.pOptMemories.at(1).toUtf8();
+    const qsizetype secondAt = memories + 2 + 2 + r.options.pOptMemories.at(0).toUtf8().size();
+    EXPECT_GT(second.size(), r.options.pOptMemories.at(1).size()); // accented: more bytes than characters
     EXPECT_EQ(int16At(bytes, secondAt), second.size());
     EXPECT_EQ(bytes.mid(secondAt + 2, second.size()), second);
 }
@@ -164,10 +164,10 @@ TEST(SettingsFile, Int16FieldsKeepTheirLowBitsSignExtended)
 {
     SettingsRecord r;
     r.left = 40000;
-    r.abbrTop = -40000;
+    r.options.abbrTop = -40000;
     const SettingsRecord read = SettingsFile::decode(SettingsFile::encode(r), SettingsRecord());
     EXPECT_EQ(read.left, 40000 - 65536);
-    EXPECT_EQ(read.abbrTop, -40000 + 65536);
+    EXPECT_EQ(read.options.abbrTop, -40000 + 65536);
 }
 
 // Every cut of a valid file keeps the fields it holds whole and the defaults
@@ -204,8 +204,8 @@ TEST(SettingsFile, DamagedValuesAreMadeHarmless)
         std::function<void(SettingsRecord &)> expect;
     };
     const std::vector<Case> cases = {
-        { "page 2", [](QByteArray &b) { b[35] = 2; }, [](SettingsRecord &r) { r.pMassLit = 0; } },
-        { "page -1", [](QByteArray &b) { b[35] = '\xff'; }, [](SettingsRecord &r) { r.pMassLit = 0; } },
+        { "page 2", [](QByteArray &b) { b[35] = 2; }, [](SettingsRecord &r) { r.options.pMassLit = 0; } },
+        { "page -1", [](QByteArray &b) { b[35] = '\xff'; }, [](SettingsRecord &r) { r.options.pMassLit = 0; } },
         { "size row 7", [sizeAt](QByteArray &b) { qToLittleEndian<qint16>(7, b.data() + sizeAt); },
             [](SettingsRecord &r) { r.sizeIndex = 2; } },
         { "size row -1", [sizeAt](QByteArray &b) { qToLittleEndian<qint16>(-1, b.data() + sizeAt); },
@@ -225,32 +225,32 @@ TEST(SettingsFile, NegativeCountsReadAsEmptyAndReadingGoesOn)
 {
     SettingsRecord saved;
     saved.fontName = QString();
-    saved.pTableColor = false;
-    saved.pPriest = true;
+    saved.options.pTableColor = false;
+    saved.options.pPriest = true;
     QByteArray bytes = SettingsFile::encode(saved);
     qToLittleEndian<qint16>(-9, bytes.data() + 39); // font length
     qToLittleEndian<qint16>(-300, bytes.data() + 39 + 4); // last memorial index
     SettingsRecord defaults;
     defaults.fontName = QStringLiteral("Default");
-    defaults.optMemories = { QStringLiteral("kept?") };
+    defaults.options.pOptMemories = { QStringLiteral("kept?") };
     const SettingsRecord read = SettingsFile::decode(bytes, defaults);
     EXPECT_EQ(read.fontName, QString());
-    EXPECT_TRUE(read.optMemories.isEmpty());
-    EXPECT_FALSE(read.pTableColor);
-    EXPECT_TRUE(read.pPriest);
+    EXPECT_TRUE(read.options.pOptMemories.isEmpty());
+    EXPECT_FALSE(read.options.pTableColor);
+    EXPECT_TRUE(read.options.pPriest);
 }
 
 TEST(SettingsFile, CountsBeyondTheDataKeepTheDefaults)
 {
     SettingsRecord saved;
-    saved.pTableColor = false;
+    saved.options.pTableColor = false;
     QByteArray bytes = SettingsFile::encode(saved);
     qToLittleEndian<qint16>(32000, bytes.data() + 39 + 2 + 6 + 2); // memorials that are not there
     SettingsRecord defaults;
-    defaults.optMemories = { QStringLiteral("a") };
+    defaults.options.pOptMemories = { QStringLiteral("a") };
     const SettingsRecord read = SettingsFile::decode(bytes, defaults);
-    EXPECT_EQ(read.optMemories, defaults.optMemories);
-    EXPECT_TRUE(read.pTableColor);
+    EXPECT_EQ(read.options.pOptMemories, defaults.options.pOptMemories);
+    EXPECT_TRUE(read.options.pTableColor);
 
     QByteArray longFont = SettingsFile::encode(saved);
     qToLittleEndian<qint16>(32767, longFont.data() + 39);
@@ -264,7 +264,7 @@ TEST(SettingsFile, BytesAfterTheLastFieldAreWrittenBack)
     const QByteArray bytes = SettingsFile::encode(everyFieldSet()) + newer;
     SettingsRecord read = SettingsFile::decode(bytes, SettingsRecord());
     EXPECT_EQ(read.laterFields, newer);
-    read.pPriest = !read.pPriest;
+    read.options.pPriest = !read.options.pPriest;
     const QByteArray written = SettingsFile::encode(read);
     EXPECT_TRUE(written.endsWith(newer));
     EXPECT_EQ(written.size(), bytes.size());
@@ -281,12 +281,12 @@ TEST(SettingsFile, TextsAndMemorialsBeyondTheFieldsAreCut)
     r.fontName = QString(SettingsFile::kMaxTextBytes, u'a') + u'b';
     // Three bytes a letter: the last whole letter ends one byte before the limit.
     const QString bangla = QString(10923, QChar(0x0985));
-    r.optMemories = QStringList(SettingsFile::kMaxMemorials + 1, QString());
-    r.optMemories.first() = bangla;
-    r.pTableColor = false;
+    r.options.pOptMemories = QStringList(SettingsFile::kMaxMemorials + 1, QString());
+    r.options.pOptMemories.first() = bangla;
+    r.options.pTableColor = false;
     const SettingsRecord read = SettingsFile::decode(SettingsFile::encode(r), SettingsRecord());
     EXPECT_EQ(read.fontName, QString(SettingsFile::kMaxTextBytes, u'a'));
-    EXPECT_EQ(read.optMemories.size(), SettingsFile::kMaxMemorials);
-    EXPECT_EQ(read.optMemories.first(), bangla.left(10922));
-    EXPECT_FALSE(read.pTableColor); // the fields after them are still in place
+    EXPECT_EQ(read.options.pOptMemories.size(), SettingsFile::kMaxMemorials);
+    EXPECT_EQ(read.options.pOptMemories.first(), bangla.left(10922));
+    EXPECT_FALSE(read.options.pTableColor); // the fields after them are still in place
 }

@@ -32,8 +32,8 @@ protected:
     void SetUp() override
     {
         Localization::overrideInterfaceLanguage(QString());
-        Module1::pLanguage = false;
-        Module1::pBangla = false;
+        Module1::options.pLanguage = false;
+        Module1::options.pBangla = false;
         QDesktopServices::setUrlHandler("mailto", &catcher, "open");
     }
     void TearDown() override
@@ -173,7 +173,7 @@ TEST_F(FaultyReportTest, OncePerSelectionAndNeverTwoAtOnce)
 
 TEST_F(FaultyReportTest, BanglaMessageWithTheInterfaceCancel)
 {
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     FaultyReporter reporter(&window);
     reporter.report("আগমনকাল", "Row", { "ক*১:১" });
     QCoreApplication::processEvents();

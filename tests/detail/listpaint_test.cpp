@@ -194,8 +194,8 @@ private:
 TEST_F(ListPainterRender, StripesGreyAndRedTitlesAndTheTriangle)
 {
     setDark(false);
-    Module1::pClrList = false;
-    Module1::pBanglaTriangle = true;
+    Module1::options.pClrList = false;
+    Module1::options.pBanglaTriangle = true;
     build(Side::Mass, { "1st Week - Monday", "1st Week - Tuesday", "St Blaise", "2nd Week - Monday" }, 2);
     const QImage image = render();
 
@@ -219,14 +219,14 @@ TEST_F(ListPainterRender, StripesGreyAndRedTitlesAndTheTriangle)
     EXPECT_NE(image.pixel(none) & 0xFFFFFF, 0xFF8000u);
 
     // Off, no triangle.
-    Module1::pBanglaTriangle = false;
+    Module1::options.pBanglaTriangle = false;
     EXPECT_NE(render().pixel(tip) & 0xFFFFFF, 0xFF8000u);
 }
 
 TEST_F(ListPainterRender, SelectedRowsKeepTheListsColours)
 {
     setDark(false);
-    Module1::pClrList = true;
+    Module1::options.pClrList = true;
     build(Side::Office, { "1st Week - Sunday", "1st Week - Monday" }, 0);
     list->setListIndex(0);
     QImage image = render();
@@ -249,14 +249,14 @@ TEST_F(ListPainterRender, SelectedRowsKeepTheListsColours)
 TEST_F(ListPainterRender, DarkModeFillsEveryCell)
 {
     setDark(true);
-    Module1::pClrList = false;
+    Module1::options.pClrList = false;
     build(Side::Office, { "a", "b", "c" });
     QImage image = render();
     EXPECT_EQ(background(image, 0, 1), 0x2E3339u);
     EXPECT_EQ(background(image, 1, 1), 0x24292Fu);
     EXPECT_EQ(background(image, 2, 0), 0x2E3339u);
 
-    Module1::pClrList = true;
+    Module1::options.pClrList = true;
     image = render();
     EXPECT_EQ(background(image, 1, 0), 0x24292Fu);
     EXPECT_EQ(background(image, 1, 2), 0x3B0500u);

@@ -106,14 +106,14 @@ TEST_F(MainWinFlagsTest, FeastsOutsideTheListShowNothing)
 
 TEST_F(MainWinFlagsTest, BanglaInterfaceAsksBanglaCaptions)
 {
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     const RubricFlags feast = saints(2025, 4, false);
     EXPECT_EQ(feast.gloriaCaption, QString::fromUtf8("গৌরবগান"));
     EXPECT_EQ(feast.creedCaption, QString::fromUtf8("বিশ্বাস-মন্ত্র"));
     EXPECT_TRUE(feast.gloriaShown && feast.creedShown);
 
-    Module1::pLanguage = false;
-    Module1::pBangla = true;
+    Module1::options.pLanguage = false;
+    Module1::options.pBangla = true;
     const RubricFlags memorial = memories(2025, 0);
     EXPECT_EQ(memorial.gloriaCaption, QString::fromUtf8("গৌরবগান"));
     EXPECT_EQ(memorial.chipColour, white);

@@ -109,10 +109,10 @@ TEST(VespersHeadings, BanglaWhenTheBanglaInterfaceWasChosen)
 {
     Module1State saved;
     Localization::overrideInterfaceLanguage(QString());
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
     EXPECT_EQ(VespersHeadings::current().first, "[1st Vespers]");
     EXPECT_EQ(VespersHeadings::current().second, "[2nd Vespers]");
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     EXPECT_EQ(VespersHeadings::current().first, MainWinTexts::kFirstVsp("bn"));
     EXPECT_EQ(VespersHeadings::current().second, MainWinTexts::kSecndVsp("bn"));
 }

@@ -22,7 +22,7 @@ inline bool keptAsTheFileCutsIt(const QString &text, const QString &kept)
 inline bool settingsInputIsHandled(const QByteArray &bytes)
 {
     const SettingsRecord read = SettingsFile::decode(bytes, SettingsRecord());
-    if (read.pMassLit != 0 && read.pMassLit != 1)
+    if (read.options.pMassLit != 0 && read.options.pMassLit != 1)
         return false;
     if (read.sizeIndex < 0 || read.sizeIndex >= SettingsFile::kSizeRows)
         return false;
@@ -30,13 +30,13 @@ inline bool settingsInputIsHandled(const QByteArray &bytes)
     SettingsRecord reread = SettingsFile::decode(SettingsFile::encode(read), SettingsRecord());
     if (!keptAsTheFileCutsIt(read.fontName, reread.fontName))
         return false;
-    if (reread.optMemories.size() != std::min(read.optMemories.size(), SettingsFile::kMaxMemorials))
+    if (reread.options.pOptMemories.size() != std::min(read.options.pOptMemories.size(), SettingsFile::kMaxMemorials))
         return false;
-    for (qsizetype i = 0; i < reread.optMemories.size(); ++i) {
-        if (!keptAsTheFileCutsIt(read.optMemories.at(i), reread.optMemories.at(i)))
+    for (qsizetype i = 0; i < reread.options.pOptMemories.size(); ++i) {
+        if (!keptAsTheFileCutsIt(read.options.pOptMemories.at(i), reread.options.pOptMemories.at(i)))
             return false;
     }
     reread.fontName = read.fontName;
-    reread.optMemories = read.optMemories;
+    reread.options.pOptMemories = read.options.pOptMemories;
     return reread == read;
 }

@@ -24,10 +24,10 @@ enum Option
 
 void set(Option option)
 {
-    Module1::pEpiphany = option == EpiphanyOnSunday;
-    Module1::pAscension = option == AscensionOnSunday;
-    Module1::pCorpusDom = option == CorpusOnSunday;
-    Module1::pPriest = option == PriestCelebrated;
+    Module1::options.pEpiphany = option == EpiphanyOnSunday;
+    Module1::options.pAscension = option == AscensionOnSunday;
+    Module1::options.pCorpusDom = option == CorpusOnSunday;
+    Module1::options.pPriest = option == PriestCelebrated;
 }
 
 struct Case
@@ -122,7 +122,7 @@ TEST_F(OptionalMemorial, ShowsTheMemorialsListOnlyOnAnOrdinaryWeekday)
     const Module1::MemorialIndex memorials = Module1::massMemorialIndex();
     const qsizetype francis = memorials.dateKeys.indexOf(QStringLiteral("24.1."));
     ASSERT_GE(francis, 0);
-    Module1::pOptMemories = { memorials.identityLines.at(francis) };
+    Module1::options.pOptMemories = { memorials.identityLines.at(francis) };
     const auto decide = [&](const char *moment) {
         return MainWinMassAuto::decideMassAuto(at(moment), feastKeys(), memorials).listKind;
     };
@@ -131,7 +131,7 @@ TEST_F(OptionalMemorial, ShowsTheMemorialsListOnlyOnAnOrdinaryWeekday)
     EXPECT_EQ(decide("2026-01-24 16:00"), SundayList); // Saturday evening
     EXPECT_EQ(decide("2027-01-24 10:00"), SundayList); // Sunday
 
-    Module1::pOptMemories = { QStringLiteral("someone else") };
+    Module1::options.pOptMemories = { QStringLiteral("someone else") };
     EXPECT_EQ(decide("2025-01-24 10:00"), WeekdayList);
 }
 
@@ -141,7 +141,7 @@ TEST_F(OptionalMemorial, GivesWayToTheMovedAnnunciation)
     const Module1::MemorialIndex memorials = Module1::massMemorialIndex();
     const qsizetype vincent = memorials.dateKeys.indexOf(QStringLiteral("5.4."));
     ASSERT_GE(vincent, 0);
-    Module1::pOptMemories = { memorials.identityLines.at(vincent) };
+    Module1::options.pOptMemories = { memorials.identityLines.at(vincent) };
     const QDateTime moment = at("2027-04-05 10:00");
     const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(moment, feastKeys(), memorials);
     EXPECT_EQ(decision.listKind, WeekdayList);
@@ -158,7 +158,7 @@ TEST_F(OptionalMemorial, GivesWayToAshWednesdayAndHolyWeek)
     // A small index: chosen memorials on Ash Wednesday, on the Tuesday of Holy
     // Week 2025 and on an ordinary weekday of Lent; the last line has no entry.
     const Module1::MemorialIndex memorials { { "5.3.", "15.4.", "7.3." }, { "ash", "holy", "lent", "no entry" } };
-    Module1::pOptMemories = { "ash", "holy", "lent", "no entry" };
+    Module1::options.pOptMemories = { "ash", "holy", "lent", "no entry" };
     const auto decide = [&](const char *moment) {
         return MainWinMassAuto::decideMassAuto(at(moment), feastKeys(), memorials).listKind;
     };

@@ -200,7 +200,7 @@ TEST_F(SundayListTest, EasterVigilLeavesTheFirstReadingEmpty)
 
 TEST_F(SundayListTest, BanglaInterfaceShowsTheTableTitlesAndDigits)
 {
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     ListModel list;
     setHeaders(list, 0, true);
     QStringList web;
@@ -288,7 +288,7 @@ TEST_F(MassListsTest, LentWeekTagsSkipTheOptionalWeeks)
 
 TEST_F(MassListsTest, WeekdayListInTheBanglaInterface)
 {
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     ListModel list;
     setHeaders(list, 1, true);
     buildWeekdayList(list, 4, MassTables::seasonTable(4, 1), context(at("2026-07-10 10:00")), false);
@@ -330,7 +330,7 @@ TEST_F(MassListsTest, WeekdayListForADate)
     ListModel extra;
     fillWeekdayListForDate(extra, at("2025-04-21 10:00"), false);
     EXPECT_EQ(extra.cell(0, 0), u"Easter Octave - Monday"_s);
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     fillWeekdayListForDate(extra, at("2025-04-21 10:00"), true);
     EXPECT_EQ(extra.cell(0, 0), u"পাস্কা-অষ্টাহ - সোমবার"_s);
 }

@@ -125,7 +125,7 @@ TEST_F(TodaysRow, NoticesAreTheLocalisedCaptions)
         QStringLiteral("This year this Solemnity is celebrated on this date."));
     EXPECT_TRUE(MainWinMassAuto::noticeText(MassNotice::PaschalVigil).startsWith(QStringLiteral("Paschal Vigil")));
 
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     const QString bangla = MainWinMassAuto::noticeText(MassNotice::Vigil);
     EXPECT_EQ(bangla, Module1::kVespertine(QStringLiteral("bn")));
     EXPECT_NE(bangla, QStringLiteral("Vigil Evening Mass"));
@@ -138,7 +138,7 @@ namespace {
 TEST_F(TodaysRow, FeastsTableKeysAreTheScannedKeysInBothVariants)
 {
     EXPECT_EQ(MainWinMassAuto::feastsTableKeys(), feastKeys());
-    Module1::pMemoryOpt = true;
+    Module1::options.pMemoryOpt = true;
     EXPECT_EQ(MainWinMassAuto::feastsTableKeys(), feastKeys());
 }
 

@@ -99,12 +99,12 @@ TEST_F(MenuCommandsTest, TheLiturgicalYearOfThePageShown)
 // Exit closes the main window, which writes the settings file.
 TEST_F(MenuCommandsTest, ExitClosesTheWindowAndSavesTheSettings)
 {
-    Module1::pClrList = true;
+    Module1::options.pClrList = true;
     ASSERT_TRUE(choose("fileQuit"));
     EXPECT_FALSE(win->isVisible());
     QFile file(UserFolders::settingsFilePath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(SettingsFile::decode(file.readAll(), SettingsRecord()).pClrList);
+    EXPECT_TRUE(SettingsFile::decode(file.readAll(), SettingsRecord()).options.pClrList);
 }
 
 // A Mass list browsed from the View menu stays, with its row, its Reset state
@@ -117,7 +117,7 @@ TEST_F(MenuCommandsTest, LanguageSwitchKeepsAMassBrowse)
     ASSERT_EQ(win->Label1->caption(), "---");
 
     ASSERT_TRUE(choose("banglaMenu"));
-    EXPECT_TRUE(Module1::pLanguage);
+    EXPECT_TRUE(Module1::options.pLanguage);
     EXPECT_TRUE(win->isViewSundayWeek);
     EXPECT_TRUE(win->litYear[5]);
     EXPECT_TRUE(win->lectBtn[1]->isChecked());
@@ -131,7 +131,7 @@ TEST_F(MenuCommandsTest, LanguageSwitchKeepsAMassBrowse)
     EXPECT_EQ(bar->item(QStringLiteral("banglaMenu"))->text(), Module1::kdefaultInterface(bn));
 
     ASSERT_TRUE(choose("banglaMenu"));
-    EXPECT_FALSE(Module1::pLanguage);
+    EXPECT_FALSE(Module1::options.pLanguage);
     EXPECT_TRUE(win->litYear[5]);
     EXPECT_EQ(win->massBox->listIndex(), 3);
     EXPECT_EQ(win->Label2->caption(), Module1::kClickReset(QString()));
@@ -159,7 +159,7 @@ TEST_F(MenuCommandsTest, LanguageSwitchWithNoListMarkedSkipsTheRestore)
     ASSERT_TRUE(choose("subLentWeek"));
     win->litYear.fill(false);
     ASSERT_TRUE(choose("banglaMenu"));
-    EXPECT_TRUE(Module1::pLanguage);
+    EXPECT_TRUE(Module1::options.pLanguage);
     EXPECT_FALSE(win->isViewSundayWeek);
     EXPECT_GT(win->massBox->list().rowCount(), 1);
     for (bool marked : win->litYear)
@@ -189,9 +189,9 @@ TEST_F(MenuCommandsTest, ShortcutsReachTheirCommands)
     QApplication::setActiveWindow(win.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
     QTest::keyClick(win.get(), Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_TRUE(Module1::pLanguage);
+    EXPECT_TRUE(Module1::options.pLanguage);
     QTest::keyClick(win.get(), Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_FALSE(Module1::pLanguage);
+    EXPECT_FALSE(Module1::options.pLanguage);
     // Ctrl+W has no item any more.
     QTest::keyClick(win.get(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(win->isVisible());
@@ -205,7 +205,7 @@ TEST_F(MenuCommandsTest, BibleTextWithoutItsFile)
         GTEST_SKIP() << "the data folder holds a Bible text";
     ASSERT_TRUE(choose("viewTxt"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return user.seen.size() == 1; }, 1000));
-    EXPECT_FALSE(Module1::pBanglaTxt);
+    EXPECT_FALSE(Module1::options.pBanglaTxt);
     EXPECT_TRUE(win->textFld->isHidden());
     marksIn("viewMenu");
     EXPECT_EQ(bar->item(QStringLiteral("viewTxt"))->text(), "Show Bible Text (Bangla)");
@@ -224,14 +224,14 @@ TEST_F(MenuCommandsTest, BibleTextShownAndHidden)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(BibleTextWriter::write(syntheticBible()));
     file.close();
-    Module1::pBanglaTxt = true;
+    Module1::options.pBanglaTxt = true;
     ASSERT_TRUE(win->initWin(data.path()).isEmpty());
-    Module1::pBanglaTxt = false;
+    Module1::options.pBanglaTxt = false;
     win->showHideBible();
     ASSERT_GE(win->massBox->listIndex(), 0);
 
     ASSERT_TRUE(choose("viewTxt"));
-    EXPECT_TRUE(Module1::pBanglaTxt);
+    EXPECT_TRUE(Module1::options.pBanglaTxt);
     EXPECT_FALSE(win->textFld->isHidden());
     EXPECT_FALSE(win->textFld->toPlainText().isEmpty());
     EXPECT_EQ(win->Label1->caption(), win->dateText(win->todayDate));
@@ -240,7 +240,7 @@ TEST_F(MenuCommandsTest, BibleTextShownAndHidden)
 
     const int row = win->massBox->listIndex();
     ASSERT_TRUE(choose("viewTxt"));
-    EXPECT_FALSE(Module1::pBanglaTxt);
+    EXPECT_FALSE(Module1::options.pBanglaTxt);
     EXPECT_TRUE(win->textFld->isHidden());
     EXPECT_EQ(win->massBox->listIndex(), row);
 

@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(m_app->Event_Open());
         MainWinTest::SetUp();
         SettingsRecord earlier;
-        earlier.pCheckUpdate = false;
+        earlier.options.pCheckUpdate = false;
         ASSERT_TRUE(QDir().mkpath(UserFolders::preferencesFolder()));
         QFile file(UserFolders::settingsFilePath());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -55,7 +55,7 @@ TEST_F(OfficeListsTest, ShortReadingOfEachHour)
 
 TEST_F(OfficeListsTest, BanglaListsShowTheTablesTitlesAndScript)
 {
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     build(context("2026-03-10 09:30", AdventList, Lauds));
     EXPECT_EQ(list.cell(0, 0), u"১ম সপ্তাহ - রবিবার"_s);
     EXPECT_EQ(list.cellTag(0, 0).toString(), u"1"_s);
@@ -139,7 +139,7 @@ TEST_F(OfficeListsTest, FeastsRowsCarryTheirDatesAndGreyTheImpededOnes)
     EXPECT_EQ(skippedRows(), expected);
     EXPECT_TRUE(expected.contains(1));
 
-    Module1::pPriest = true;
+    Module1::options.pPriest = true;
     OfficeLists::BuildContext ctx = context("2026-03-10 09:30", FeastsList, Lauds);
     ctx.priestCelebrated = true;
     build(ctx);

@@ -26,7 +26,7 @@ protected:
         ctx.now = moment;
         ctx.bangla = bangla;
         ctx.evenYear = evenYear;
-        ctx.ascensionSunday = Module1::pAscension;
+        ctx.ascensionSunday = Module1::options.pAscension;
         return ctx;
     }
 

@@ -81,7 +81,7 @@ TEST_F(FeastsListTest, ProperRowsShowTheirOwnTextsInBothScripts)
     EXPECT_TRUE(list.cell(10, 0).startsWith(u"9 June - "_s));
     EXPECT_EQ(list.cell(11, 4), u"Heb 4:14-16; 5:1-10"_s);
 
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     feasts(list, context(at("2025-07-10 10:00"), false, true));
     EXPECT_EQ(list.cell(1, 4), u"গা ১:১১-২৪"_s);
     EXPECT_EQ(list.cellTag(1, 4).toString(), u"গা*১:১১-২৪"_s);
@@ -209,7 +209,7 @@ TEST_F(MemorialsListTest, ListsTheMemorialsWithTheirCommonsAndMarks)
         EXPECT_FALSE(grey.contains(rowOfKey(list, QString::fromLatin1(key)))) << key;
     EXPECT_EQ(list.rowTag(rowOfKey(list, u"8.2."_s) + 1).toInt(), SkippedRowTag);
 
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     memorials(list, context(at("2026-01-10 10:00"), false, true));
     EXPECT_TRUE(list.cell(0, 0).startsWith(u"২ জানুয়ারী - "_s));
     EXPECT_EQ(list.cell(0, 1), u"সাম ২১:২-৪, ১৪"_s);
@@ -261,7 +261,7 @@ TEST_F(MemorialsListTest, AnOptionalMemorialTheUserCelebratesIsNotGreyOutsideSun
 {
     const QStringList italian = Module1::kMemoriesAll(u"it"_s).split(u'\n');
     // 23 March: St Turibius of Mogrovejo, in Lent.
-    Module1::pOptMemories = { italian.value(33) };
+    Module1::options.pOptMemories = { italian.value(33) };
     ListModel list;
     memorials(list, context(at("2026-01-10 10:00")));
     EXPECT_EQ(list.cellTag(33, 0).toString(), u"23.3."_s);

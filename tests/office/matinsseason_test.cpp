@@ -193,7 +193,7 @@ TEST_F(SeasonListTest, EasterFollowsTheAscensionOption)
     EXPECT_EQ(list.cellTag(47, 4).toString(), u"২ যোহন*০:১-১৩"_s);
     EXPECT_EQ(weekTags(list).size(), 8);
 
-    Module1::pAscension = true;
+    Module1::options.pAscension = true;
     season(list, 3, context(at("2026-04-20 10:00"), false, true));
     EXPECT_EQ(psalmTags(list, 39), seasonLine(1, 4));
     EXPECT_EQ(psalmTags(list, 42), ascension);

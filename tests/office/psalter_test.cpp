@@ -128,7 +128,7 @@ TEST_F(OfficeListsTest, LateAdventDaysByTheirWeekdays)
     EXPECT_EQ(psalms(28), u" |  | "_s);
 
     // 2029 in Bangla: Monday 17 December, week III.
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     build(context("2029-10-01 10:00", AdventList, Lauds));
     EXPECT_EQ(psalms(21), u"সাম ৮৪:২-১৩ | ইশা ২:২-৫ | সাম ৯৬:১-১৩"_s);
     EXPECT_EQ(psalmTags(21), u"সাম*৮৪:২-১৩ | ইশা*২:২-৫ | সাম*৯৬:১-১৩"_s);

@@ -17,8 +17,8 @@ protected:
     }
     void TearDown() override
     {
-        Module1::pLanguage = false;
-        Module1::pBangla = false;
+        Module1::options.pLanguage = false;
+        Module1::options.pBangla = false;
         Localization::overrideInterfaceLanguage(QString());
     }
 };
@@ -31,7 +31,7 @@ TEST_F(DateTextTest, WeekdayNames)
     EXPECT_EQ(Module1::returnWeekShort(7), "Sat, ");
     EXPECT_EQ(Module1::returnWeekShort(0), ", ");
     EXPECT_EQ(Module1::returnWeekShort(8), ", ");
-    Module1::pBangla = true;
+    Module1::options.pBangla = true;
     EXPECT_EQ(Module1::returnWeekShort(1), "রবি, ");
     EXPECT_EQ(Module1::returnWeekShort(7), "শনি, ");
 }
@@ -91,13 +91,13 @@ TEST_F(DateTextTest, ItalianNames)
 TEST_F(DateTextTest, BanglaDates)
 {
     const QLocale monthFirst(QLocale::English, QLocale::UnitedStates);
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), monthFirst), "শনি, ৩১ ডিসেম্বর ২০২২");
     EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 1, 5), monthFirst), "রবি, ৫ জানুয়ারী ২০২৫");
     EXPECT_EQ(Module1::returnBanglaDate(LitDate(2024, 8, 29), monthFirst), "বৃহস্পতি, ২৯ আগষ্ট ২০২৪");
     // The flag is read at each call.
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
     EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), monthFirst), "Sat, December 31 2022");
-    Module1::pBangla = true;
+    Module1::options.pBangla = true;
     EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), monthFirst), "শনি, ৩১ ডিসেম্বর ২০২২");
 }

@@ -29,11 +29,11 @@ void writeBibleFile(const QString &dataDir, const QByteArray &bytes)
 class MainWinBibleTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Module1::pBanglaTxt = true; }
+    void SetUp() override { Module1::options.pBanglaTxt = true; }
 
     void TearDown() override
     {
-        Module1::pBanglaTxt = savedBanglaTxt;
+        Module1::options.pBanglaTxt = savedBanglaTxt;
         Module1::serialBooks = savedSerialBooks;
         Module1::NTstart = savedNTstart;
         Module1::mIndic = savedIndic;
@@ -44,7 +44,7 @@ protected:
     QTemporaryDir dir;
 
 private:
-    bool savedBanglaTxt = Module1::pBanglaTxt;
+    bool savedBanglaTxt = Module1::options.pBanglaTxt;
     QHash<QString, QString> savedSerialBooks = Module1::serialBooks;
     int savedNTstart = Module1::NTstart;
     QStringList savedIndic = Module1::mIndic;
@@ -53,12 +53,12 @@ private:
 
 TEST_F(MainWinBibleTest, OptionOffLeavesEverythingAlone)
 {
-    Module1::pBanglaTxt = false;
+    Module1::options.pBanglaTxt = false;
     // No file at all: an attempt to read it would report an error.
     EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
     EXPECT_FALSE(win.bibleInited);
     EXPECT_TRUE(win.arrayPair.isEmpty());
-    EXPECT_FALSE(Module1::pBanglaTxt);
+    EXPECT_FALSE(Module1::options.pBanglaTxt);
 }
 
 TEST_F(MainWinBibleTest, LoadFillsTheStoreAndTheIndex)
@@ -70,7 +70,7 @@ TEST_F(MainWinBibleTest, LoadFillsTheStoreAndTheIndex)
 
     EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
     EXPECT_TRUE(win.bibleInited);
-    EXPECT_TRUE(Module1::pBanglaTxt);
+    EXPECT_TRUE(Module1::options.pBanglaTxt);
     EXPECT_EQ(pairsOf(win.arrayPair), smallBibleText());
     EXPECT_EQ(Module1::NTstart, 4); // মথি,১,১
     EXPECT_EQ(Module1::mIndic.size(), 35);
@@ -117,7 +117,7 @@ TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
         = { std::nullopt, BibleTextWriter::write(smallBibleText()).chopped(1), BibleTextWriter::write({}) };
     for (const std::optional<QByteArray> &file : files) {
         SCOPED_TRACE(file ? file->size() : -1);
-        Module1::pBanglaTxt = true;
+        Module1::options.pBanglaTxt = true;
         win.arrayPair = BibleTextWriter::store({ { "earlier", "pair" } });
         Module1::serialBooks = { { "earlier", "0" } };
         if (file)
@@ -129,7 +129,7 @@ TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
         EXPECT_EQ(
             message, (damaged ? MainWinTexts::kBibleDamaged(u""_s) : MainWinTexts::kBibleMissing(u""_s)).arg(path));
         EXPECT_FALSE(win.bibleInited);
-        EXPECT_FALSE(Module1::pBanglaTxt);
+        EXPECT_FALSE(Module1::options.pBanglaTxt);
         EXPECT_TRUE(win.bibleTextHeldBack);
         EXPECT_EQ(pairsOf(win.arrayPair), (QList<Pair> { { "earlier", "pair" } }));
         EXPECT_EQ(Module1::serialBooks.keys(), QStringList { "earlier" });
@@ -140,16 +140,16 @@ TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
 // the option back to the settings as it is.
 TEST_F(MainWinBibleTest, FailureInBanglaAndALaterLoad)
 {
-    Module1::pBanglaTxt = true;
-    Module1::pLanguage = true;
+    Module1::options.pBanglaTxt = true;
+    Module1::options.pLanguage = true;
     const QString message = win.initWin(dir.path());
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
     EXPECT_EQ(message,
         MainWinTexts::kBibleMissing(u"bn"_s).arg(QDir::toNativeSeparators(dir.filePath(BibleTextFile::fileName()))));
     EXPECT_TRUE(win.bibleTextHeldBack);
 
     writeBibleFile(dir.path(), BibleTextWriter::write(smallBibleText()));
-    Module1::pBanglaTxt = true;
+    Module1::options.pBanglaTxt = true;
     EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
     EXPECT_TRUE(win.bibleInited);
     EXPECT_FALSE(win.bibleTextHeldBack);

@@ -15,8 +15,8 @@ protected:
     }
     void TearDown() override
     {
-        Module1::pLanguage = false;
-        Module1::pBangla = false;
+        Module1::options.pLanguage = false;
+        Module1::options.pBangla = false;
         Module1::banglaBooksTags.clear();
         Module1::latinBooksTags.clear();
     }
@@ -53,11 +53,11 @@ TEST_F(MainWinScriptTest, ReturnLatinAndReturnIndicIgnoreCase)
 {
     EXPECT_EQ(MainWinScript::ReturnLatin("মথি*২৪"), "zrি*24");
     EXPECT_EQ(MainWinScript::ReturnIndic("12aA"), "১২কক");
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     EXPECT_EQ(MainWinScript::ReturnLatin("মথি*২৪"), "মথি*২৪");
     EXPECT_EQ(MainWinScript::ReturnIndic("12aA"), "12aA");
-    Module1::pLanguage = false;
-    Module1::pBangla = true;
+    Module1::options.pLanguage = false;
+    Module1::options.pBangla = true;
     EXPECT_EQ(MainWinScript::ReturnIndic("12"), "12");
 }
 

@@ -24,7 +24,7 @@ TEST_F(AbbrevWinTest, ListsTheBooksInBothScripts)
 {
     for (const bool bangla : { false, true }) {
         SCOPED_TRACE(bangla);
-        Module1::pLanguage = bangla;
+        Module1::options.pLanguage = bangla;
         const QString lang = bangla ? "bn" : "";
         WindowCommands::toggleAbbrev();
         AbbrevWin *books = AbbrevWin::openWindow();
@@ -68,7 +68,7 @@ TEST_F(AbbrevWinTest, LanguageSwitchRefillsAnOpenWindow)
 {
     WindowCommands::toggleAbbrev();
     AbbrevWin *books = AbbrevWin::openWindow();
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     Module1::setInterface();
     EXPECT_EQ(books->windowTitle(), Module1::kBooksName("bn"));
     EXPECT_EQ(books->Listbox1->item(0, 0)->text(), "১ করি");
@@ -86,9 +86,9 @@ TEST_F(AbbrevWinTest, UnequalListsPairOnlyWhatBothHold)
 
 TEST_F(AbbrevWinTest, KeepsItsPlaceBetweenOpenings)
 {
-    Module1::abbrHeight = 0;
-    Module1::abbrTop = 0;
-    Module1::abbrLeft = 0;
+    Module1::options.abbrHeight = 0;
+    Module1::options.abbrTop = 0;
+    Module1::options.abbrLeft = 0;
     WindowCommands::toggleAbbrev();
     AbbrevWin *books = AbbrevWin::openWindow();
     EXPECT_EQ(books->height(), 360);
@@ -98,8 +98,8 @@ TEST_F(AbbrevWinTest, KeepsItsPlaceBetweenOpenings)
     EXPECT_TRUE(books->isMax);
     WindowCommands::toggleAbbrev();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Module1::abbrHeight, 300);
-    EXPECT_EQ(Module1::abbrTop, 60);
+    EXPECT_EQ(Module1::options.abbrHeight, 300);
+    EXPECT_EQ(Module1::options.abbrTop, 60);
     WindowCommands::toggleAbbrev();
     books = AbbrevWin::openWindow();
     EXPECT_FALSE(books->isMax);

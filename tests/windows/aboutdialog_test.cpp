@@ -25,7 +25,7 @@ TEST_F(AboutDialogTest, ShowsNameVersionAndNotice)
              Case { "it", true, "Versione 1.2.5" }, Case { "", true, "Version 1.2.5" } }) {
         SCOPED_TRACE(c.version.toStdString());
         Localization::overrideInterfaceLanguage(c.interface);
-        Module1::pLanguage = c.bangla;
+        Module1::options.pLanguage = c.bangla;
         WindowCommands::showAbout();
         AboutDialog *about = AboutDialog::openWindow();
         ASSERT_NE(about, nullptr);

@@ -101,7 +101,7 @@ TEST_F(HelpWinTest, OpensAtEachTopicInEachLanguage)
     for (const Language &language : languages) {
         SCOPED_TRACE(language.file.toStdString() + " " + language.interface.toStdString());
         Localization::overrideInterfaceLanguage(language.interface);
-        Module1::pLanguage = language.bangla;
+        Module1::options.pLanguage = language.bangla;
         const QString lang = language.bangla ? "bn" : "";
         const QString source = HelpWinTexts::helpTxt(lang);
         for (int page = 0; page <= 4; ++page) {
@@ -222,10 +222,10 @@ TEST_F(HelpWinTest, ViewerStaysInsideThePage)
 
 TEST_F(HelpWinTest, GeometryKeptAndMaximiseFollowsTheWindow)
 {
-    Module1::pHelpWidth = 0;
-    Module1::pHelpHeight = 0;
-    Module1::pHelpLeft = 0;
-    Module1::pHelpTop = 0;
+    Module1::options.pHelpWidth = 0;
+    Module1::options.pHelpHeight = 0;
+    Module1::options.pHelpLeft = 0;
+    Module1::options.pHelpTop = 0;
     HelpWin *help = openHelp(0);
     EXPECT_EQ(help->size(), QSize(600, 400));
     EXPECT_EQ(help->windowTitle(), Module1::HelpTitle(""));
@@ -241,10 +241,10 @@ TEST_F(HelpWinTest, GeometryKeptAndMaximiseFollowsTheWindow)
     help->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(HelpWin::openWindow(), nullptr);
-    EXPECT_EQ(Module1::pHelpWidth, 700);
-    EXPECT_EQ(Module1::pHelpHeight, 500);
-    EXPECT_EQ(Module1::pHelpLeft, 40);
-    EXPECT_EQ(Module1::pHelpTop, 50);
+    EXPECT_EQ(Module1::options.pHelpWidth, 700);
+    EXPECT_EQ(Module1::options.pHelpHeight, 500);
+    EXPECT_EQ(Module1::options.pHelpLeft, 40);
+    EXPECT_EQ(Module1::options.pHelpTop, 50);
     help = openHelp(0);
     EXPECT_FALSE(help->isMax);
     EXPECT_EQ(help->geometry(), QRect(40, 50, 700, 500));

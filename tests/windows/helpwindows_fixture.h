@@ -24,9 +24,9 @@ protected:
         QDir(m_root.path()).mkpath(QStringLiteral("runtime"));
         UserFolders::overrideConfigRoot(m_root.filePath(QStringLiteral("config")));
         Localization::overrideInterfaceLanguage(QStringLiteral(""));
-        Module1::pLanguage = false;
-        Module1::pBangla = false;
-        Module1::pItalian = false;
+        Module1::options.pLanguage = false;
+        Module1::options.pBangla = false;
+        Module1::options.pItalian = false;
     }
     void TearDown() override
     {

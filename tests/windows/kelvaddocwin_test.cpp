@@ -117,7 +117,7 @@ TEST_F(KelvadDocWinTest, BanglaModeWritesItsOwnFile)
 {
     KelvadDocWin *docs = openDocuments();
     EXPECT_EQ(docs->PopupMenu1->width(), 205);
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     docs = openDocuments();
     EXPECT_EQ(rows(docs->PopupMenu1),
         (QStringList { Module1::kCanons("bn"), Module1::knorms("bn"), Module1::kIntroLectionary("bn") }));

@@ -52,7 +52,7 @@ TEST_F(MainWinHelpTest, HelpOpensAtTheTopicAndFollowsTheLanguage)
 
     // The main window's recaption after a switch to Bangla reloads the top of
     // the guide from the Bangla page.
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     win->resetCaptions(true);
     EXPECT_EQ(help->HTMLViewer1->source(), QUrl::fromLocalFile(QDir(HelpFolder::path()).filePath("BN_Tamberlo.html")));
     EXPECT_TRUE(help->HTMLViewer1->toPlainText().contains("ভূমিকা"));

@@ -298,7 +298,7 @@ TEST_F(ManualModeTest, LanguageSwitchKeepsTheChoice)
     picker->PopupMenu1->setListIndex(3);
     ASSERT_EQ(massList().rowCount(), 39);
 
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     const QString bn = u"bn"_s;
     picker->prepareReset();
     EXPECT_TRUE(picker->inited);

@@ -229,10 +229,10 @@ TEST_F(PrefsWinTest, ToolbarPicturesTurnWhiteInTheDarkAndBack)
 
 TEST_F(PrefsWinTest, OpeningWithEveryOptionOnChangesNothingAndArmsNothing)
 {
-    Module1::pBanglaTxt = false; // loading would need the text
-    Module1::pClrList = Module1::pBanglaTriangle = Module1::pEpiphany = Module1::pAscension = true;
-    Module1::pCorpusDom = Module1::pPriest = Module1::pMemoryOpt = Module1::pReadingTime = true;
-    Module1::pComplementPs = Module1::pCheckUpdate = true;
+    Module1::options.pBanglaTxt = false; // loading would need the text
+    Module1::options.pClrList = Module1::options.pBanglaTriangle = Module1::options.pEpiphany = Module1::options.pAscension = true;
+    Module1::options.pCorpusDom = Module1::options.pPriest = Module1::options.pMemoryOpt = Module1::options.pReadingTime = true;
+    Module1::options.pComplementPs = Module1::options.pCheckUpdate = true;
     setCheckedQuietly(win->lectBtn[2]);
     win->setHourLitMenu();
     win->HoursLitMenu->setListIndex(6);
@@ -248,7 +248,7 @@ TEST_F(PrefsWinTest, OpeningWithEveryOptionOnChangesNothingAndArmsNothing)
     EXPECT_EQ(win->TimerReset->mode(), Timer::Mode::Off);
     EXPECT_FALSE(win->bibleInited);
     EXPECT_EQ(prefs->Label12->caption(), PrefsWinTexts::kMediumYes(QString()));
-    EXPECT_TRUE(Module1::pMemoryOpt && Module1::pReadingTime && Module1::pComplementPs && Module1::pClrList);
+    EXPECT_TRUE(Module1::options.pMemoryOpt && Module1::options.pReadingTime && Module1::options.pComplementPs && Module1::options.pClrList);
     closeWindow(prefs);
     EXPECT_EQ(win->Timer1->mode(), Timer::Mode::Off);
 }
@@ -291,7 +291,7 @@ TEST_F(PrefsWinTest, SundayOptionsRecomputeTheDayShownOnClose)
     };
     const auto shownTitle = [this] { return win->massBox->list().cell(win->massBox->listIndex(), 0); };
     for (const Case &c : cases) {
-        Module1::pEpiphany = Module1::pAscension = false;
+        Module1::options.pEpiphany = Module1::options.pAscension = false;
         Module1::pPonjika.clear();
         clock.setNow(c.moment);
         win->todayDate = c.moment;
@@ -315,7 +315,7 @@ TEST_F(PrefsWinTest, AFailedBibleLoadIsToldAndLeavesTheBoxAndOptionOff)
     if (win->bibleInited)
         GTEST_SKIP() << "the data folder holds a Bible text";
     EXPECT_TRUE(QTest::qWaitFor([this] { return user.count(u"problem"_s) == 1; }, 1000));
-    EXPECT_FALSE(Module1::pBanglaTxt);
+    EXPECT_FALSE(Module1::options.pBanglaTxt);
     EXPECT_FALSE(prefs->showTxtBox->isChecked());
     EXPECT_TRUE(win->textFld->isHidden());
 }
@@ -327,14 +327,14 @@ TEST_F(PrefsWinTest, ShowingTheTextWithItLoadedFillsTheDateLinesAndShowsThePane)
     win->Label1bis->setCaption(u"Monday 9 March 2026"_s);
     PrefsWin *prefs = open();
     prefs->showTxtBox->click();
-    EXPECT_TRUE(Module1::pBanglaTxt);
+    EXPECT_TRUE(Module1::options.pBanglaTxt);
     EXPECT_TRUE(win->textFld->isVisibleTo(win.get()));
     EXPECT_EQ(win->Label1->caption(), win->dateText(win->todayDate));
     EXPECT_EQ(win->Label1bis->caption(), u"Monday 9 March 2026"_s);
     EXPECT_EQ(user.count(u"problem"_s), 0);
 
     prefs->showTxtBox->click();
-    EXPECT_FALSE(Module1::pBanglaTxt);
+    EXPECT_FALSE(Module1::options.pBanglaTxt);
     EXPECT_TRUE(win->textFld->isHidden());
     EXPECT_EQ(win->Label1->caption(), win->dateText(win->todayDate));
 }
@@ -354,19 +354,19 @@ TEST_F(PrefsWinTest, OneMemorialPerDateAndTheKeysInRowOrder)
     EXPECT_TRUE(prefs->untickBtn->isEnabled());
     toggleRow(prefs, first); // the other of the date loses its tick
     EXPECT_EQ(tickedRows(prefs), QList<int> { first });
-    EXPECT_EQ(Module1::pOptMemories, QStringList { memorials.identityLines.at(first) });
+    EXPECT_EQ(Module1::options.pOptMemories, QStringList { memorials.identityLines.at(first) });
     EXPECT_EQ(prefs->Label10->caption(), u"Celebration ticked: 1"_s);
 
     toggleRow(prefs, 0); // an earlier row clicked later comes first
     EXPECT_EQ(
-        Module1::pOptMemories, (QStringList { memorials.identityLines.at(0), memorials.identityLines.at(first) }));
+        Module1::options.pOptMemories, (QStringList { memorials.identityLines.at(0), memorials.identityLines.at(first) }));
     EXPECT_EQ(prefs->Label10->caption(), u"Celebrations ticked: 2"_s);
     toggleRow(prefs, 0);
-    EXPECT_EQ(Module1::pOptMemories, QStringList { memorials.identityLines.at(first) });
+    EXPECT_EQ(Module1::options.pOptMemories, QStringList { memorials.identityLines.at(first) });
 
     prefs->untickBtn->click();
     EXPECT_TRUE(tickedRows(prefs).isEmpty());
-    EXPECT_TRUE(Module1::pOptMemories.isEmpty());
+    EXPECT_TRUE(Module1::options.pOptMemories.isEmpty());
     EXPECT_FALSE(prefs->untickBtn->isEnabled());
     EXPECT_EQ(prefs->Listbox1->currentRow(), -1);
 }
@@ -374,15 +374,15 @@ TEST_F(PrefsWinTest, OneMemorialPerDateAndTheKeysInRowOrder)
 TEST_F(PrefsWinTest, StoredPicksAreTickedAndTheFirstIsSelected)
 {
     const auto [first, second] = twoOfOneDate();
-    Module1::pOptMemories = { memorials.identityLines.at(second), memorials.identityLines.at(first), u"gone"_s };
+    Module1::options.pOptMemories = { memorials.identityLines.at(second), memorials.identityLines.at(first), u"gone"_s };
     PrefsWin *prefs = open();
     EXPECT_EQ(tickedRows(prefs), (QList<int> { first, second })); // shown as stored
     EXPECT_EQ(prefs->Listbox1->currentRow(), first);
     EXPECT_EQ(prefs->Label10->caption(), u"Celebrations ticked: 2"_s);
     toggleRow(prefs, second); // an untick keeps the other of the date
-    EXPECT_EQ(Module1::pOptMemories, QStringList { memorials.identityLines.at(first) });
+    EXPECT_EQ(Module1::options.pOptMemories, QStringList { memorials.identityLines.at(first) });
     toggleRow(prefs, second); // a tick moves the date's tick
-    EXPECT_EQ(Module1::pOptMemories, QStringList { memorials.identityLines.at(second) });
+    EXPECT_EQ(Module1::options.pOptMemories, QStringList { memorials.identityLines.at(second) });
 }
 
 // Ticking today's memorial returns the main window to today, in every
@@ -393,7 +393,7 @@ TEST_F(PrefsWinTest, AMemorialOfTodayRefreshesTheMainWindowInEveryLanguage)
     ASSERT_GE(today, 0);
     clock.setNow(QDateTime(QDate(2026, 4, 29), QTime(9, 0)));
     for (bool bangla : { false, true }) {
-        Module1::pLanguage = bangla;
+        Module1::options.pLanguage = bangla;
         PrefsWin *prefs = open();
         toggleRow(prefs, today + 1);
         EXPECT_EQ(win->TimerReset->mode(), Timer::Mode::Off);
@@ -409,18 +409,18 @@ TEST_F(PrefsWinTest, AMemorialOfTodayRefreshesTheMainWindowInEveryLanguage)
 
 TEST_F(PrefsWinTest, PartialPrecedenceRebuildsOnlyAShownFeastsList)
 {
-    Module1::pMemoryOpt = true;
+    Module1::options.pMemoryOpt = true;
     setCheckedQuietly(win->lectBtn[2]);
     PrefsWin *prefs = open(); // the opening itself rebuilds nothing
     EXPECT_EQ(win->TimerReset->mode(), Timer::Mode::Off);
     pressTool(prefs, prefs->ToolItem2);
     prefs->memorialBox->click();
-    EXPECT_FALSE(Module1::pMemoryOpt);
+    EXPECT_FALSE(Module1::options.pMemoryOpt);
     EXPECT_EQ(win->TimerReset->mode(), Timer::Mode::Single);
     win->TimerReset->setMode(Timer::Mode::Off);
     setCheckedQuietly(win->lectBtn[0]);
     prefs->memorialBox->click();
-    EXPECT_TRUE(Module1::pMemoryOpt);
+    EXPECT_TRUE(Module1::options.pMemoryOpt);
     EXPECT_EQ(win->TimerReset->mode(), Timer::Mode::Off);
 }
 
@@ -450,20 +450,20 @@ TEST_F(PrefsWinTest, OfficeOptionsRebuildOnlyWhenTheirHourIsShown)
         EXPECT_EQ(win->TimerReset->mode() == Timer::Mode::Single, c.arms) << c.hour;
         win->TimerReset->setMode(Timer::Mode::Off);
     }
-    EXPECT_TRUE(Module1::pComplementPs); // five clicks
+    EXPECT_TRUE(Module1::options.pComplementPs); // five clicks
     EXPECT_EQ(prefs->Label12->caption(), PrefsWinTexts::kMediumYes(QString()));
-    EXPECT_FALSE(Module1::pReadingTime); // two clicks
+    EXPECT_FALSE(Module1::options.pReadingTime); // two clicks
 }
 
 TEST_F(PrefsWinTest, SwitchingToBanglaRecaptionsAndKeepsTicksOptionsAndPage)
 {
-    Module1::pOptMemories = { memorials.identityLines.at(3), u"gone"_s };
+    Module1::options.pOptMemories = { memorials.identityLines.at(3), u"gone"_s };
     PrefsWin *prefs = open();
     prefs->coloredLBox->click();
     pressTool(prefs, prefs->ToolItem2);
     const QString title = prefs->windowTitle();
 
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     prefs->resetCaptions();
     const QString bn = u"bn"_s;
     EXPECT_EQ(prefs->ToolItem3->text(), PrefsWinTexts::kTime(bn));
@@ -477,12 +477,12 @@ TEST_F(PrefsWinTest, SwitchingToBanglaRecaptionsAndKeepsTicksOptionsAndPage)
         EXPECT_EQ(fontSize(label), 11);
     EXPECT_EQ(fontSize(prefs->Label1), 0);
     EXPECT_EQ(tickedRows(prefs), QList<int> { 3 });
-    EXPECT_EQ(Module1::pOptMemories, QStringList { memorials.identityLines.at(3) }); // the stray key is dropped
-    EXPECT_TRUE(Module1::pClrList && prefs->coloredLBox->isChecked());
+    EXPECT_EQ(Module1::options.pOptMemories, QStringList { memorials.identityLines.at(3) }); // the stray key is dropped
+    EXPECT_TRUE(Module1::options.pClrList && prefs->coloredLBox->isChecked());
     EXPECT_EQ(prefs->PagePanel1->selectedPanelIndex(), PrefsWin::MemorialsPage);
     EXPECT_EQ(prefs->windowTitle(), title);
 
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
     prefs->resetCaptions();
     EXPECT_EQ(prefs->ToolItem3->text(), u"Office Structure"_s);
     EXPECT_EQ(prefs->Label10->caption(), u"Celebration ticked: 1"_s);
@@ -491,8 +491,8 @@ TEST_F(PrefsWinTest, SwitchingToBanglaRecaptionsAndKeepsTicksOptionsAndPage)
 
 TEST_F(PrefsWinTest, OpeningInBanglaShowsBanglaTexts)
 {
-    Module1::pLanguage = true;
-    Module1::pOptMemories = { memorials.identityLines.at(0) };
+    Module1::options.pLanguage = true;
+    Module1::options.pOptMemories = { memorials.identityLines.at(0) };
     PrefsWin *prefs = open();
     const QString bn = u"bn"_s;
     EXPECT_EQ(prefs->windowTitle(), Module1::kGeneral(bn));
@@ -509,7 +509,7 @@ TEST_F(PrefsWinTest, EveryOptionSurvivesExitAndRestart)
     win->Event_Open();
     win->show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return win->TimerToday->mode() == Timer::Mode::Multiple; }, 2000));
-    const bool checkUpdateBefore = Module1::pCheckUpdate;
+    const bool checkUpdateBefore = Module1::options.pCheckUpdate;
     PrefsWin *prefs = open();
     for (QCheckBox *box :
         { prefs->coloredLBox, prefs->BanglaTriangleBox, prefs->epiphanyBox, prefs->ascensionBox, prefs->CorpusBox,
@@ -518,19 +518,19 @@ TEST_F(PrefsWinTest, EveryOptionSurvivesExitAndRestart)
     const int second = twoOfOneDate().second;
     toggleRow(prefs, 0);
     toggleRow(prefs, second);
-    const QStringList picks = Module1::pOptMemories;
+    const QStringList picks = Module1::options.pOptMemories;
     ASSERT_EQ(picks.size(), 2);
     win->close(); // Exit, with the Options window open
 
     MainWinPrefs::applyToModule1(SettingsRecord());
-    Module1::pCheckUpdate = checkUpdateBefore;
+    Module1::options.pCheckUpdate = checkUpdateBefore;
     win = std::make_unique<MainWin>();
     win->Event_Open();
-    EXPECT_TRUE(Module1::pClrList && Module1::pBanglaTriangle && Module1::pEpiphany && Module1::pAscension);
-    EXPECT_TRUE(Module1::pCorpusDom && Module1::pPriest && Module1::pMemoryOpt && Module1::pReadingTime);
-    EXPECT_TRUE(Module1::pComplementPs);
-    EXPECT_EQ(Module1::pCheckUpdate, !checkUpdateBefore);
-    EXPECT_EQ(Module1::pOptMemories, picks);
+    EXPECT_TRUE(Module1::options.pClrList && Module1::options.pBanglaTriangle && Module1::options.pEpiphany && Module1::options.pAscension);
+    EXPECT_TRUE(Module1::options.pCorpusDom && Module1::options.pPriest && Module1::options.pMemoryOpt && Module1::options.pReadingTime);
+    EXPECT_TRUE(Module1::options.pComplementPs);
+    EXPECT_EQ(Module1::options.pCheckUpdate, !checkUpdateBefore);
+    EXPECT_EQ(Module1::options.pOptMemories, picks);
     win->TimerCheckUpdates->setMode(Timer::Mode::Off);
 
     prefs = open();
@@ -544,7 +544,7 @@ TEST_F(PrefsWinTest, ExplanationsFitTheirPlaceInEveryLanguage)
 {
     for (const QString &code : { QString(), u"it"_s, u"bn"_s }) {
         Localization::overrideInterfaceLanguage(code == u"bn"_s ? QString() : code);
-        Module1::pLanguage = code == u"bn"_s;
+        Module1::options.pLanguage = code == u"bn"_s;
         PrefsWin *prefs = open();
         for (Label *label : { prefs->Label2, prefs->Label3, prefs->Label5, prefs->Label6, prefs->Label7, prefs->Label9,
                  prefs->Label11, prefs->Label12, prefs->Label13 }) {

@@ -39,8 +39,8 @@ protected:
     {
         closeAndRelease(TableWin::openWindow());
         closeAndRelease(CalendarWin::openWindow());
-        Module1::pAscension = false;
-        Module1::pTableColor = true;
+        Module1::options.pAscension = false;
+        Module1::options.pTableColor = true;
         Localization::overrideInterfaceLanguage(QString());
         MainWinTest::TearDown();
     }
@@ -81,7 +81,7 @@ TEST_F(SecondaryWindowsTest, TableOfYearsFromTheClockYear)
     EXPECT_EQ(table->coloredLBox->text(), u"Multi-colored Listbox"_s);
 
     // The Ascension option changes column 4 only.
-    Module1::pAscension = true;
+    Module1::options.pAscension = true;
     table->resetCaptions();
     EXPECT_EQ(rowCells(list, 0, 10),
         QStringList({ "2026", "A", "18 February", "5 April", "17 May", "24 May", "25 May", "8", "29 November", "B" }));
@@ -91,12 +91,12 @@ TEST_F(SecondaryWindowsTest, TableOfYearsFromTheClockYear)
     EXPECT_EQ(table->easterBox->geometry(), QRect(2, 83, 824, 215));
 
     table->coloredLBox->click();
-    EXPECT_FALSE(Module1::pTableColor);
+    EXPECT_FALSE(Module1::options.pTableColor);
 }
 
 TEST_F(SecondaryWindowsTest, TableInBangla)
 {
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     TableWin *table = TableWin::instance();
     const ListModel &list = table->easterBox->list();
     const QString bn = u"bn"_s;
@@ -163,8 +163,8 @@ TEST_F(SecondaryWindowsTest, GeneralCalendarWindow)
 
 TEST_F(SecondaryWindowsTest, GeneralCalendarBanglaOverItalian)
 {
-    Module1::pItalian = true;
-    Module1::pLanguage = true;
+    Module1::options.pItalian = true;
+    Module1::options.pLanguage = true;
     CalendarWin *calendar = CalendarWin::instance();
     const QString bn = u"bn"_s;
     EXPECT_EQ(calendar->windowTitle(), Module1::kGeneralCalendar(bn));

@@ -280,13 +280,13 @@ TEST_F(UpdateWindowsTest, TellsAFailedDownload)
 
 TEST_F(UpdateWindowsTest, SpeaksTheSystemsLanguageInTheBanglaInterface)
 {
-    Module1::pLanguage = true;
+    Module1::options.pLanguage = true;
     Localization::overrideInterfaceLanguage(QStringLiteral("it"));
     DownloadWindow win;
     EXPECT_EQ(win.windowTitle(), DownloadWindowTexts::kDownloadInstaller(QStringLiteral("it")));
     EXPECT_EQ(win.Label3->text(), DownloadWindowTexts::kWarnInstaller(QStringLiteral("it")));
     Localization::overrideInterfaceLanguage(QString());
-    Module1::pLanguage = false;
+    Module1::options.pLanguage = false;
 }
 
 using MainWinUpdateTest = MainWinTest;
