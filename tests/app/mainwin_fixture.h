@@ -39,13 +39,7 @@ protected:
     {
         win.reset();
         QApplication::setPalette(m_savedPalette);
-        Module1::options.pLanguage = false;
-        Module1::options.pBangla = false;
-        Module1::options.pItalian = false;
-        Module1::options.pClrList = false;
-        Module1::options.pBanglaTxt = false;
-        Module1::options.pMassLit = 0;
-        Module1::options.pTxtSize = 0;
+        Module1::options = Module1::Options();
     }
 
     static void setAppearance(bool dark)

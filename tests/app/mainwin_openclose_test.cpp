@@ -1,3 +1,4 @@
+#include "core/mainwinprefs.h"
 #include "core/settingsfile.h"
 #include "eventloop.h"
 #include "mainwin_fixture.h"

@@ -13,13 +13,7 @@ class CalendarTest : public ::testing::Test
 protected:
     void TearDown() override
     {
-        Module1::options.pEpiphany = m_epiphany;
-        Module1::options.pAscension = m_ascension;
-        Module1::options.pCorpusDom = m_corpusDom;
-        Module1::options.pItalian = m_italian;
-        Module1::options.pLanguage = m_language;
-        Module1::options.pBangla = m_bangla;
-        Module1::options.pOptMemories = m_optMemories;
+        Module1::options = m_options;
         Module1::pPonjika.clear();
     }
 
@@ -30,13 +24,7 @@ protected:
     }
 
 private:
-    bool m_epiphany = Module1::options.pEpiphany;
-    bool m_ascension = Module1::options.pAscension;
-    bool m_corpusDom = Module1::options.pCorpusDom;
-    bool m_italian = Module1::options.pItalian;
-    bool m_language = Module1::options.pLanguage;
-    bool m_bangla = Module1::options.pBangla;
-    QStringList m_optMemories = Module1::options.pOptMemories;
+    Module1::Options m_options = Module1::options;
 };
 
 inline QDateTime at(int year, int month, int day, int hour = 12, int minute = 0)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/mainwinprefs.h"
 #include "core/module1options.h"
 #include "core/userfolders.h"
 #include "text/localization.h"
@@ -11,21 +10,15 @@ class Module1State
 {
 public:
     Module1State()
-        : m_options(MainWinPrefs::recordOf(WindowPrefs()))
-        , m_bangla(Module1::options.pBangla)
-        , m_italian(Module1::options.pItalian)
+        : m_options(Module1::options)
         , m_screen(Module1::pScreen)
-        , m_txtSize(Module1::options.pTxtSize)
         , m_prefs(Module1::prefsSettings)
         , m_prefsOrig(Module1::prefsSettingsOrig)
     { }
     ~Module1State()
     {
-        MainWinPrefs::applyToModule1(m_options);
-        Module1::options.pBangla = m_bangla;
-        Module1::options.pItalian = m_italian;
+        Module1::options = m_options;
         Module1::pScreen = m_screen;
-        Module1::options.pTxtSize = m_txtSize;
         Module1::prefsSettings = m_prefs;
         Module1::prefsSettingsOrig = m_prefsOrig;
         UserFolders::overrideConfigRoot(QString());
@@ -35,11 +28,8 @@ public:
     Module1State &operator=(const Module1State &) = delete;
 
 private:
-    SettingsRecord m_options;
-    bool m_bangla;
-    bool m_italian;
+    Module1::Options m_options;
     int m_screen;
-    int m_txtSize;
     QString m_prefs;
     QString m_prefsOrig;
 };

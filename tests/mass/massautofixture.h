@@ -39,13 +39,7 @@ protected:
     void TearDown() override { reset(); }
     static void reset()
     {
-        Module1::options.pEpiphany = false;
-        Module1::options.pAscension = false;
-        Module1::options.pCorpusDom = false;
-        Module1::options.pPriest = false;
-        Module1::options.pMemoryOpt = false;
-        Module1::options.pOptMemories.clear();
-        Module1::options.pLanguage = false;
+        Module1::options = Module1::Options();
         Module1::pPonjika.clear();
     }
 };

@@ -1,6 +1,7 @@
 #include "app/mainwin_fixture.h"
 #include "app/messageboxes.h"
 #include "app/windowcommands.h"
+#include "core/mainwinprefs.h"
 #include "core/settingsfile.h"
 #include "mass/massmemorialindex.h"
 #include "text/module1texts.h"
