@@ -183,7 +183,7 @@ void MainWin::showOfficeText(bool officeOfReadings, const QString &listTitle)
     }
     const ListModel &list = officeBox->list();
     const int row = officeBox->listIndex();
-    const VespersHeadings headings = VespersHeadings::current();
+    const VespersHeadings headings = VespersHeadings::forInterface(Module1::options.pLanguage);
     const ReadingTexts texts = ReadingText::forOfficeRow(BibleStore { arrayPair, Module1::serialBooks },
         rowCells(list, row, true), officeOfReadings, headings, Module1::banglaMode());
     ReadingPaneInput pane;

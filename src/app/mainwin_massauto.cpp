@@ -63,7 +63,7 @@ void MainWin::loadBibleForFill()
 {
     if (!Module1::options.pBanglaTxt || bibleInited)
         return;
-    const QString message = initWin(dataFolder(QCoreApplication::applicationDirPath()));
+    const QString message = initWin(dataFolder(QCoreApplication::applicationDirPath()), Module1::options);
     if (message.isEmpty())
         return;
     auto *box = new QMessageBox(QMessageBox::Warning, QString(), message, QMessageBox::Ok, this);
@@ -103,7 +103,8 @@ void MainWin::TimerToday_Action()
     const QDateTime now = Clock::instance().now();
     const QDateTime previous = m_lastTick.isValid() ? m_lastTick : todayDate;
     m_lastTick = now;
-    const ClockWatchTick tick = ClockWatch::tick(previous, now, HoursLitMenu->listIndex(), Module1::options.pReadingTime);
+    const ClockWatchTick tick
+        = ClockWatch::tick(previous, now, HoursLitMenu->listIndex(), Module1::options.pReadingTime);
     // The anchors carry no year.
     if (tick.newYear)
         Module1::pPonjika.clear();

@@ -25,7 +25,7 @@ void MainWin::Event_Open()
     readPrefs();
     choose(LectLitBtn, Module1::options.pMassLit);
     returnColor(1);
-    const QString bibleProblem = initWin(dataFolder(QCoreApplication::applicationDirPath()));
+    const QString bibleProblem = initWin(dataFolder(QCoreApplication::applicationDirPath()), Module1::options);
     if (!bibleProblem.isEmpty())
         reportProblem(bibleProblem);
     setAreaBackClr();

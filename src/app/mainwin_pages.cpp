@@ -27,7 +27,7 @@ QString lang()
 
 QString MainWin::dateText(const QDateTime &moment) const
 {
-    return Module1::returnBanglaDate(LitDate::fromDateTime(moment));
+    return Module1::returnBanglaDate(LitDate::fromDateTime(moment), Module1::banglaMode());
 }
 
 void MainWin::reselect(ListBox *list)

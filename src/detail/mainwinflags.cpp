@@ -3,7 +3,6 @@
 #include "calendar/clock.h"
 #include "calendar/litdate.h"
 #include "calendar/yearanchors.h"
-#include "core/module1options.h"
 #include "detail/flagtables.h"
 #include "detail/liturgicalcolours.h"
 #include "text/mainwintexts.h"
@@ -15,11 +14,6 @@
 namespace {
 
 constexpr int kSunday = 1;
-
-QString captionLanguage()
-{
-    return Module1::banglaMode() ? QStringLiteral("bn") : QString();
-}
 
 // The date of a "day.month" key in the given year; invalid for a key without both.
 LitDate keyDate(const QString &key, int year)
@@ -76,14 +70,14 @@ QRgb MainWinFlags::seasonColour(int season, int lectKind)
     }
 }
 
-RubricFlags MainWinFlags::saintsFlags(int row, bool isViewSundayWeek, const Clock &clock)
+RubricFlags MainWinFlags::saintsFlags(int row, bool isViewSundayWeek, const Clock &clock, const QString &lang)
 {
     const QDateTime now = clock.now();
     Module1::ensurePonjika(clock);
 
     RubricFlags flags;
-    flags.gloriaCaption = MainWinTexts::kGloria(captionLanguage());
-    flags.creedCaption = MainWinTexts::kCreed(captionLanguage());
+    flags.gloriaCaption = MainWinTexts::kGloria(lang);
+    flags.creedCaption = MainWinTexts::kCreed(lang);
 
     QStringList lines = TextUtil::lines(FlagTables::feastsFlagTable());
     // Outside the browse view the list keeps one Mass of each three-cycle
@@ -116,13 +110,13 @@ RubricFlags MainWinFlags::saintsFlags(int row, bool isViewSundayWeek, const Cloc
     return flags;
 }
 
-RubricFlags MainWinFlags::memoriesFlags(int row, const Clock &clock)
+RubricFlags MainWinFlags::memoriesFlags(int row, const Clock &clock, const QString &lang)
 {
     const QDateTime now = clock.now();
     Module1::ensurePonjika(clock);
 
     RubricFlags flags;
-    flags.gloriaCaption = MainWinTexts::kGloria(captionLanguage());
+    flags.gloriaCaption = MainWinTexts::kGloria(lang);
 
     const QStringList lines = TextUtil::lines(FlagTables::memorialFlagTable());
     if (row < 0 || row >= lines.size())

@@ -28,11 +28,12 @@ public:
     // (list kinds 2 and 3) are white in every season.
     static QRgb seasonColour(int season, int lectKind);
 
-    // Rank and colour of row `row` of the feasts and solemnities list. Outside
+    // Rank and colour of row `row` of the feasts and solemnities list, the
+    // captions in lang. Outside
     // the browse view the list holds one Mass of each cycle group only.
-    static RubricFlags saintsFlags(int row, bool isViewSundayWeek, const Clock &clock);
+    static RubricFlags saintsFlags(int row, bool isViewSundayWeek, const Clock &clock, const QString &lang);
 
     // Colour of row `row` of the memorials list: violet from Ash Wednesday
     // through Holy Saturday, else its own red or white. The Gloria is hidden.
-    static RubricFlags memoriesFlags(int row, const Clock &clock);
+    static RubricFlags memoriesFlags(int row, const Clock &clock, const QString &lang);
 };

@@ -200,7 +200,7 @@ void feastsDetail(const MassRowInput &in, const Texts &t, const Clock &clock, co
 {
     d.gloriaShown = false;
     d.creedShown = false;
-    applyFlags(MainWinFlags::saintsFlags(in.row, in.isViewSundayWeek, clock), d);
+    applyFlags(MainWinFlags::saintsFlags(in.row, in.isViewSundayWeek, clock, lang), d);
 
     // Presentation, Christ the Eternal High Priest, Transfiguration, Holy
     // Cross, Lateran: on a weekday the first reading may be either.
@@ -224,7 +224,7 @@ void memorialsDetail(const MassRowInput &in, const Clock &clock, const QString &
 {
     d.gloriaShown = false;
     d.creedShown = false;
-    applyFlags(MainWinFlags::memoriesFlags(in.row, clock), d);
+    applyFlags(MainWinFlags::memoriesFlags(in.row, clock, lang), d);
     if (in.rowTag == 1)
         d.notice = Module1::kSkippedMovedDate(lang);
 }

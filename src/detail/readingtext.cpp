@@ -1,11 +1,10 @@
 #include "readingtext.h"
 
-#include "core/module1options.h"
 #include "text/mainwintexts.h"
 
-VespersHeadings VespersHeadings::current()
+VespersHeadings VespersHeadings::forInterface(bool banglaChosen)
 {
-    const QString lang = Module1::options.pLanguage ? QStringLiteral("bn") : QString();
+    const QString lang = banglaChosen ? QStringLiteral("bn") : QString();
     return { MainWinTexts::kFirstVsp(lang), MainWinTexts::kSecndVsp(lang) };
 }
 

@@ -21,8 +21,8 @@ struct VespersHeadings
     QString second;
 
     // mainWin.kFirstVsp and kSecndVsp, in Bangla when the Bangla interface
-    // was chosen, else in the interface language.
-    static VespersHeadings current();
+    // was chosen from the menu, else in the interface language.
+    static VespersHeadings forInterface(bool banglaChosen);
 };
 
 namespace ReadingText {

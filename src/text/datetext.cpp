@@ -1,24 +1,15 @@
 #include "datetext.h"
 
-#include "core/module1options.h"
 #include "module1texts.h"
 #include "script.h"
 #include "textutil.h"
 
 namespace Module1 {
 
-namespace {
-
-QString interfaceCode()
+QString returnWeekShort(int n, bool bangla)
 {
-    return banglaMode() ? QStringLiteral("bn") : QString();
-}
-
-} // namespace
-
-QString returnWeekShort(int n)
-{
-    return TextUtil::nthField(kShortWeekDays(interfaceCode()), QStringLiteral("*"), n) + QStringLiteral(", ");
+    const QString lang = bangla ? QStringLiteral("bn") : QString();
+    return TextUtil::nthField(kShortWeekDays(lang), QStringLiteral("*"), n) + QStringLiteral(", ");
 }
 
 bool isDayFirst(const QString &shortDateFormat)
@@ -42,17 +33,18 @@ bool isDayFirst(const QString &shortDateFormat)
     return true;
 }
 
-QString returnBanglaDate(const LitDate &d, const QLocale &locale)
+QString returnBanglaDate(const LitDate &d, bool bangla, const QLocale &locale)
 {
     const QString dayNumber = QString::number(d.day());
     const QString year = QString::number(d.year());
     const QString star = QStringLiteral("*");
-    if (banglaMode()) {
+    if (bangla) {
         const QString month = TextUtil::nthField(kMonthsfull(QStringLiteral("bn")), star, d.month());
-        return returnWeekShort(d.dayOfWeek()) + ReturnIndicNmb(dayNumber) + u' ' + month + u' ' + ReturnIndicNmb(year);
+        return returnWeekShort(d.dayOfWeek(), bangla) + ReturnIndicNmb(dayNumber) + u' ' + month + u' '
+            + ReturnIndicNmb(year);
     }
     const QString month = TextUtil::nthField(kMonthsfull(QString()), star, d.month());
-    const QString weekday = returnWeekShort(d.dayOfWeek());
+    const QString weekday = returnWeekShort(d.dayOfWeek(), bangla);
     // Italian writes the first of a month as an ordinal.
     const QString day = d.day() == 1 && kLang(QString()) == u"it" ? QStringLiteral("1°") : dayNumber;
     if (isDayFirst(locale.dateFormat(QLocale::ShortFormat)))

@@ -1,7 +1,6 @@
 #include "mainwinbible.h"
 
 #include "bookindex.h"
-#include "core/module1options.h"
 #include "mainwintexts.h"
 #include "script.h"
 
@@ -9,9 +8,8 @@
 
 namespace {
 
-QString loadFailure(BibleTextFile::Status status, const QString &path)
+QString loadFailure(BibleTextFile::Status status, const QString &path, const QString &lang)
 {
-    const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
     QString text;
     switch (status) {
     case BibleTextFile::Status::Missing:
@@ -32,15 +30,15 @@ QString loadFailure(BibleTextFile::Status status, const QString &path)
 
 } // namespace
 
-QString MainWinBible::initWin(const QString &dataDir)
+QString MainWinBible::initWin(const QString &dataDir, Module1::Options &options)
 {
-    if (!Module1::options.pBanglaTxt)
+    if (!options.pBanglaTxt)
         return {};
     BibleTextFile::Result loaded = BibleTextFile::load(dataDir);
     if (!loaded.ok()) {
-        Module1::options.pBanglaTxt = false;
+        options.pBanglaTxt = false;
         bibleTextHeldBack = true;
-        return loadFailure(loaded.status, QDir(dataDir).filePath(BibleTextFile::fileName()));
+        return loadFailure(loaded.status, QDir(dataDir).filePath(BibleTextFile::fileName()), options.lang());
     }
     bibleTextHeldBack = false;
     arrayPair = std::move(loaded.pairs);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bibletextfile.h"
+#include "core/module1options.h"
 
 #include <QString>
 
@@ -16,13 +17,13 @@ public:
     // for this run and stays on in the settings file.
     bool bibleTextHeldBack = false;
 
-    // Loads the Bible text from dataDir when Module1::options.pBanglaTxt is on; also
+    // Loads the Bible text from dataDir when options.pBanglaTxt is on; also
     // sets Module1::NTstart and Module1::serialBooks. A failed load changes no
-    // part of the store and turns Module1::options.pBanglaTxt off for this run, so
-    // that nothing waits for the text; its message, in the interface language
-    // (Bangla in BanglaMode), is returned for the caller to show. Returns an
-    // empty text otherwise.
-    QString initWin(const QString &dataDir);
+    // part of the store and turns options.pBanglaTxt off for this run, so that
+    // nothing waits for the text; its message, in the interface language of
+    // options, is returned for the caller to show. Returns an empty text
+    // otherwise.
+    QString initWin(const QString &dataDir, Module1::Options &options);
 
     // A text for a word search in verse texts: quotation marks, brackets,
     // the danda, punctuation and dashes each become a space, and a space is

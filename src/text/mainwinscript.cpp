@@ -1,7 +1,6 @@
 #include "mainwinscript.h"
 
 #include "books.h"
-#include "core/module1options.h"
 #include "script.h"
 #include "textutil.h"
 
@@ -26,16 +25,16 @@ QString MainWinScript::ReturnSundayTagBox(const QString &ref, const QString &boo
     return fields.join(u' ');
 }
 
-QString MainWinScript::ReturnLatin(const QString &s)
+QString MainWinScript::ReturnLatin(const QString &s, bool bangla)
 {
-    if (Module1::banglaMode())
+    if (bangla)
         return s;
     return replaceEachIgnoringCase(s, Module1::mIndic, Module1::mLatin);
 }
 
-QString MainWinScript::ReturnIndic(const QString &s)
+QString MainWinScript::ReturnIndic(const QString &s, bool bangla)
 {
-    if (Module1::banglaMode())
+    if (bangla)
         return s;
     return replaceEachIgnoringCase(s, Module1::mLatin, Module1::mIndic);
 }

@@ -13,9 +13,9 @@ public:
     static QString ReturnSundayTagBox(const QString &ref, const QString &book);
 
     // Digits and letters converted with case-insensitive replaces; both return
-    // s unchanged in BanglaMode.
-    static QString ReturnLatin(const QString &s);
-    static QString ReturnIndic(const QString &s);
+    // s unchanged when bangla (the Bangla interface is on).
+    static QString ReturnLatin(const QString &s, bool bangla);
+    static QString ReturnIndic(const QString &s, bool bangla);
     // The first interface book abbreviation that occurs in s, followed by one
     // space; s itself when none occurs.
     static QString ReturnBanglaBook(const QString &s);

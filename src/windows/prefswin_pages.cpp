@@ -46,7 +46,7 @@ void PrefsWin::showTxtBox_Action(bool on)
         return;
     }
     if (!main->bibleInited) {
-        const QString problem = main->initWin(dataFolder(QCoreApplication::applicationDirPath()));
+        const QString problem = main->initWin(dataFolder(QCoreApplication::applicationDirPath()), Module1::options);
         if (!problem.isEmpty()) {
             // The load turned the option off for this run; the box says so too.
             const QSignalBlocker quiet(showTxtBox);

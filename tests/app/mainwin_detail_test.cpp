@@ -349,7 +349,7 @@ TEST_F(MainWinDetailTest, OfficeVespersCellOfTwoReferencesHasPartHeadings)
     list.addRow({ "St Joseph", "", "", "", "Gn 1:1 / Mt 24:39" });
     list.setCellTag(0, 4, "আদি*১:১#মথি*২৪:৩৯");
     win->officeBox->setListIndex(0);
-    const VespersHeadings headings = VespersHeadings::current();
+    const VespersHeadings headings = VespersHeadings::forInterface(Module1::options.pLanguage);
     const QString text = win->textFld->toPlainText();
     EXPECT_TRUE(text.startsWith("Reading\n")) << text.toStdString();
     EXPECT_TRUE(text.contains(DetailBible::textOf("আদি,১,১")));

@@ -346,7 +346,7 @@ TEST_F(MassAutoTest, OpeningWithTheBibleTextFindsEveryReading)
     file.write(BibleTextWriter::write(syntheticBible()));
     file.close();
     Module1::options.pBanglaTxt = true;
-    ASSERT_TRUE(win->initWin(data.path()).isEmpty());
+    ASSERT_TRUE(win->initWin(data.path(), Module1::options).isEmpty());
 
     // A day in every fortnight of a year, the days of Holy Week and some
     // whose readings run into a later chapter, and days of other years.

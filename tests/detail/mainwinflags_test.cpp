@@ -22,15 +22,15 @@ protected:
     }
 
     // The flags of a row as selected on a day of the given year.
-    static RubricFlags saints(int year, int row, bool browse)
+    static RubricFlags saints(int year, int row, bool browse, const QString &lang = QString())
     {
         Module1::pPonjika.clear();
-        return MainWinFlags::saintsFlags(row, browse, FixedClock(at(year, 6, 1, 9)));
+        return MainWinFlags::saintsFlags(row, browse, FixedClock(at(year, 6, 1, 9)), lang);
     }
-    static RubricFlags memories(int year, int row)
+    static RubricFlags memories(int year, int row, const QString &lang = QString())
     {
         Module1::pPonjika.clear();
-        return MainWinFlags::memoriesFlags(row, FixedClock(at(year, 6, 1, 9)));
+        return MainWinFlags::memoriesFlags(row, FixedClock(at(year, 6, 1, 9)), lang);
     }
 };
 
@@ -106,15 +106,12 @@ TEST_F(MainWinFlagsTest, FeastsOutsideTheListShowNothing)
 
 TEST_F(MainWinFlagsTest, BanglaInterfaceAsksBanglaCaptions)
 {
-    Module1::options.pLanguage = true;
-    const RubricFlags feast = saints(2025, 4, false);
+    const RubricFlags feast = saints(2025, 4, false, QStringLiteral("bn"));
     EXPECT_EQ(feast.gloriaCaption, QString::fromUtf8("গৌরবগান"));
     EXPECT_EQ(feast.creedCaption, QString::fromUtf8("বিশ্বাস-মন্ত্র"));
     EXPECT_TRUE(feast.gloriaShown && feast.creedShown);
 
-    Module1::options.pLanguage = false;
-    Module1::options.pBangla = true;
-    const RubricFlags memorial = memories(2025, 0);
+    const RubricFlags memorial = memories(2025, 0, QStringLiteral("bn"));
     EXPECT_EQ(memorial.gloriaCaption, QString::fromUtf8("গৌরবগান"));
     EXPECT_EQ(memorial.chipColour, white);
 }

@@ -251,7 +251,7 @@ TEST_F(MassRowDetailTest, FeastsNoticesAndOurLadyOfSorrows)
         EXPECT_EQ(d.notice, notices[c.notice]) << c.what;
 
         Module1::pPonjika.clear();
-        const RubricFlags flags = MainWinFlags::saintsFlags(c.row, c.browse, on);
+        const RubricFlags flags = MainWinFlags::saintsFlags(c.row, c.browse, on, QString());
         EXPECT_EQ(d.gloriaCaption, flags.gloriaCaption) << c.what;
         EXPECT_EQ(d.gloriaShown, flags.gloriaShown) << c.what;
         EXPECT_EQ(d.creedShown, flags.creedShown) << c.what;
@@ -285,7 +285,7 @@ TEST_F(MassRowDetailTest, MemorialsKeepBothRubricsHiddenAndTellOfSkippedRows)
         in.rowTag = tag;
         in.bangla = true;
         const MassRowDetail d = MainWinMassDetail::massRowDetail(in, clock);
-        const RubricFlags flags = MainWinFlags::memoriesFlags(40, clock);
+        const RubricFlags flags = MainWinFlags::memoriesFlags(40, clock, QString());
         EXPECT_FALSE(d.gloriaShown);
         EXPECT_FALSE(d.creedShown);
         EXPECT_EQ(d.creedCaption, MainWinTexts::kCreed(QStringLiteral("bn")));

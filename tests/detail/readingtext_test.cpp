@@ -109,10 +109,8 @@ TEST(VespersHeadings, BanglaWhenTheBanglaInterfaceWasChosen)
 {
     Module1State saved;
     Localization::overrideInterfaceLanguage(QString());
-    Module1::options.pLanguage = false;
-    EXPECT_EQ(VespersHeadings::current().first, "[1st Vespers]");
-    EXPECT_EQ(VespersHeadings::current().second, "[2nd Vespers]");
-    Module1::options.pLanguage = true;
-    EXPECT_EQ(VespersHeadings::current().first, MainWinTexts::kFirstVsp("bn"));
-    EXPECT_EQ(VespersHeadings::current().second, MainWinTexts::kSecndVsp("bn"));
+    EXPECT_EQ(VespersHeadings::forInterface(false).first, "[1st Vespers]");
+    EXPECT_EQ(VespersHeadings::forInterface(false).second, "[2nd Vespers]");
+    EXPECT_EQ(VespersHeadings::forInterface(true).first, MainWinTexts::kFirstVsp("bn"));
+    EXPECT_EQ(VespersHeadings::forInterface(true).second, MainWinTexts::kSecndVsp("bn"));
 }

@@ -225,7 +225,7 @@ TEST_F(MenuCommandsTest, BibleTextShownAndHidden)
     file.write(BibleTextWriter::write(syntheticBible()));
     file.close();
     Module1::options.pBanglaTxt = true;
-    ASSERT_TRUE(win->initWin(data.path()).isEmpty());
+    ASSERT_TRUE(win->initWin(data.path(), Module1::options).isEmpty());
     Module1::options.pBanglaTxt = false;
     win->showHideBible();
     ASSERT_GE(win->massBox->listIndex(), 0);

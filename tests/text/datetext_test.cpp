@@ -1,4 +1,3 @@
-#include "core/module1options.h"
 #include "text/datetext.h"
 #include "text/localization.h"
 #include "text/script.h"
@@ -15,25 +14,19 @@ protected:
         Module1::fillDigitTables();
         Localization::overrideInterfaceLanguage("");
     }
-    void TearDown() override
-    {
-        Module1::options.pLanguage = false;
-        Module1::options.pBangla = false;
-        Localization::overrideInterfaceLanguage(QString());
-    }
+    void TearDown() override { Localization::overrideInterfaceLanguage(QString()); }
 };
 
 } // namespace
 
 TEST_F(DateTextTest, WeekdayNames)
 {
-    EXPECT_EQ(Module1::returnWeekShort(1), "Sun, ");
-    EXPECT_EQ(Module1::returnWeekShort(7), "Sat, ");
-    EXPECT_EQ(Module1::returnWeekShort(0), ", ");
-    EXPECT_EQ(Module1::returnWeekShort(8), ", ");
-    Module1::options.pBangla = true;
-    EXPECT_EQ(Module1::returnWeekShort(1), "রবি, ");
-    EXPECT_EQ(Module1::returnWeekShort(7), "শনি, ");
+    EXPECT_EQ(Module1::returnWeekShort(1, false), "Sun, ");
+    EXPECT_EQ(Module1::returnWeekShort(7, false), "Sat, ");
+    EXPECT_EQ(Module1::returnWeekShort(0, false), ", ");
+    EXPECT_EQ(Module1::returnWeekShort(8, false), ", ");
+    EXPECT_EQ(Module1::returnWeekShort(1, true), "রবি, ");
+    EXPECT_EQ(Module1::returnWeekShort(7, true), "শনি, ");
 }
 
 TEST_F(DateTextTest, DayOrMonthFirstFromTheLocale)
@@ -51,7 +44,7 @@ TEST_F(DateTextTest, DayOrMonthFirstFromTheLocale)
         { QLocale(QLocale::Bengali, QLocale::Bangladesh), "Sun, 5 January 2025" },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(Module1::returnBanglaDate(sunday, c.locale), c.expected) << c.locale.name().toStdString();
+        EXPECT_EQ(Module1::returnBanglaDate(sunday, false, c.locale), c.expected) << c.locale.name().toStdString();
 }
 
 TEST_F(DateTextTest, FirstFieldOfTheFormatDecides)
@@ -79,25 +72,20 @@ TEST_F(DateTextTest, FirstFieldOfTheFormatDecides)
 TEST_F(DateTextTest, ItalianNames)
 {
     Localization::overrideInterfaceLanguage("it");
-    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 1, 5), QLocale(QLocale::Italian, QLocale::Italy)),
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 1, 5), false, QLocale(QLocale::Italian, QLocale::Italy)),
         "Dom, 5 gennaio 2025");
-    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 11, 1), QLocale(QLocale::Italian, QLocale::Italy)),
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 11, 1), false, QLocale(QLocale::Italian, QLocale::Italy)),
         "Sab, 1° novembre 2025");
     Localization::overrideInterfaceLanguage("");
-    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 11, 1), QLocale(QLocale::Italian, QLocale::Italy)),
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 11, 1), false, QLocale(QLocale::Italian, QLocale::Italy)),
         "Sat, 1 November 2025");
 }
 
 TEST_F(DateTextTest, BanglaDates)
 {
     const QLocale monthFirst(QLocale::English, QLocale::UnitedStates);
-    Module1::options.pLanguage = true;
-    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), monthFirst), "শনি, ৩১ ডিসেম্বর ২০২২");
-    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 1, 5), monthFirst), "রবি, ৫ জানুয়ারী ২০২৫");
-    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2024, 8, 29), monthFirst), "বৃহস্পতি, ২৯ আগষ্ট ২০২৪");
-    // The flag is read at each call.
-    Module1::options.pLanguage = false;
-    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), monthFirst), "Sat, December 31 2022");
-    Module1::options.pBangla = true;
-    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), monthFirst), "শনি, ৩১ ডিসেম্বর ২০২২");
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), true, monthFirst), "শনি, ৩১ ডিসেম্বর ২০২২");
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2025, 1, 5), true, monthFirst), "রবি, ৫ জানুয়ারী ২০২৫");
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2024, 8, 29), true, monthFirst), "বৃহস্পতি, ২৯ আগষ্ট ২০২৪");
+    EXPECT_EQ(Module1::returnBanglaDate(LitDate(2022, 12, 31), false, monthFirst), "Sat, December 31 2022");
 }

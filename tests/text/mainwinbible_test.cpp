@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -29,11 +29,10 @@ void writeBibleFile(const QString &dataDir, const QByteArray &bytes)
 class MainWinBibleTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { Module1::options.pBanglaTxt = true; }
+    void SetUp() override { options.pBanglaTxt = true; }
 
     void TearDown() override
     {
-        Module1::options.pBanglaTxt = savedBanglaTxt;
         Module1::serialBooks = savedSerialBooks;
         Module1::NTstart = savedNTstart;
         Module1::mIndic = savedIndic;
@@ -41,10 +40,10 @@ protected:
     }
 
     MainWinBible win;
+    Module1::Options options;
     QTemporaryDir dir;
 
 private:
-    bool savedBanglaTxt = Module1::options.pBanglaTxt;
     QHash<QString, QString> savedSerialBooks = Module1::serialBooks;
     int savedNTstart = Module1::NTstart;
     QStringList savedIndic = Module1::mIndic;
@@ -53,12 +52,12 @@ private:
 
 TEST_F(MainWinBibleTest, OptionOffLeavesEverythingAlone)
 {
-    Module1::options.pBanglaTxt = false;
+    options.pBanglaTxt = false;
     // No file at all: an attempt to read it would report an error.
-    EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
+    EXPECT_TRUE(win.initWin(dir.path(), options).isEmpty());
     EXPECT_FALSE(win.bibleInited);
     EXPECT_TRUE(win.arrayPair.isEmpty());
-    EXPECT_FALSE(Module1::options.pBanglaTxt);
+    EXPECT_FALSE(options.pBanglaTxt);
 }
 
 TEST_F(MainWinBibleTest, LoadFillsTheStoreAndTheIndex)
@@ -68,9 +67,9 @@ TEST_F(MainWinBibleTest, LoadFillsTheStoreAndTheIndex)
     Module1::mIndic.clear();
     Module1::mLatin.clear();
 
-    EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
+    EXPECT_TRUE(win.initWin(dir.path(), options).isEmpty());
     EXPECT_TRUE(win.bibleInited);
-    EXPECT_TRUE(Module1::options.pBanglaTxt);
+    EXPECT_TRUE(options.pBanglaTxt);
     EXPECT_EQ(pairsOf(win.arrayPair), smallBibleText());
     EXPECT_EQ(Module1::NTstart, 4); // মথি,১,১
     EXPECT_EQ(Module1::mIndic.size(), 35);
@@ -88,7 +87,7 @@ TEST_F(MainWinBibleTest, LoadFillsTheStoreAndTheIndex)
 TEST_F(MainWinBibleTest, FullSizeTextAgreesWithTheBookIndex)
 {
     writeBibleFile(dir.path(), BibleTextWriter::write(syntheticBible()));
-    ASSERT_TRUE(win.initWin(dir.path()).isEmpty());
+    ASSERT_TRUE(win.initWin(dir.path(), options).isEmpty());
     EXPECT_EQ(win.arrayPair.size(), 35111 + 405); // Revelation has 405 verses
     EXPECT_EQ(Module1::NTstart, 27568);
     EXPECT_EQ(win.arrayPair.at(27568).left, "মথি,১,১");
@@ -106,7 +105,7 @@ TEST_F(MainWinBibleTest, TextWithoutMatthewGivesTheNumberOfPairs)
 {
     writeBibleFile(
         dir.path(), BibleTextWriter::write({ { "আদি,১,১", "ক" }, { "মার্ক,১,১", "খ" }, { "যোহন,১,১", "গ" } }));
-    ASSERT_TRUE(win.initWin(dir.path()).isEmpty());
+    ASSERT_TRUE(win.initWin(dir.path(), options).isEmpty());
     EXPECT_EQ(Module1::NTstart, 3);
 }
 
@@ -117,19 +116,19 @@ TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
         = { std::nullopt, BibleTextWriter::write(smallBibleText()).chopped(1), BibleTextWriter::write({}) };
     for (const std::optional<QByteArray> &file : files) {
         SCOPED_TRACE(file ? file->size() : -1);
-        Module1::options.pBanglaTxt = true;
+        options.pBanglaTxt = true;
         win.arrayPair = BibleTextWriter::store({ { "earlier", "pair" } });
         Module1::serialBooks = { { "earlier", "0" } };
         if (file)
             writeBibleFile(dir.path(), *file);
 
-        const QString message = win.initWin(dir.path());
+        const QString message = win.initWin(dir.path(), options);
         const QString path = QDir::toNativeSeparators(dir.filePath(BibleTextFile::fileName()));
         const bool damaged = file.has_value();
         EXPECT_EQ(
             message, (damaged ? MainWinTexts::kBibleDamaged(u""_s) : MainWinTexts::kBibleMissing(u""_s)).arg(path));
         EXPECT_FALSE(win.bibleInited);
-        EXPECT_FALSE(Module1::options.pBanglaTxt);
+        EXPECT_FALSE(options.pBanglaTxt);
         EXPECT_TRUE(win.bibleTextHeldBack);
         EXPECT_EQ(pairsOf(win.arrayPair), (QList<Pair> { { "earlier", "pair" } }));
         EXPECT_EQ(Module1::serialBooks.keys(), QStringList { "earlier" });
@@ -140,17 +139,17 @@ TEST_F(MainWinBibleTest, FailedLoadKeepsTheStoreAndTurnsTheTextOff)
 // the option back to the settings as it is.
 TEST_F(MainWinBibleTest, FailureInBanglaAndALaterLoad)
 {
-    Module1::options.pBanglaTxt = true;
-    Module1::options.pLanguage = true;
-    const QString message = win.initWin(dir.path());
-    Module1::options.pLanguage = false;
+    options.pBanglaTxt = true;
+    options.pLanguage = true;
+    const QString message = win.initWin(dir.path(), options);
+    options.pLanguage = false;
     EXPECT_EQ(message,
         MainWinTexts::kBibleMissing(u"bn"_s).arg(QDir::toNativeSeparators(dir.filePath(BibleTextFile::fileName()))));
     EXPECT_TRUE(win.bibleTextHeldBack);
 
     writeBibleFile(dir.path(), BibleTextWriter::write(smallBibleText()));
-    Module1::options.pBanglaTxt = true;
-    EXPECT_TRUE(win.initWin(dir.path()).isEmpty());
+    options.pBanglaTxt = true;
+    EXPECT_TRUE(win.initWin(dir.path(), options).isEmpty());
     EXPECT_TRUE(win.bibleInited);
     EXPECT_FALSE(win.bibleTextHeldBack);
 }

@@ -15,8 +15,6 @@ protected:
     }
     void TearDown() override
     {
-        Module1::options.pLanguage = false;
-        Module1::options.pBangla = false;
         Module1::banglaBooksTags.clear();
         Module1::latinBooksTags.clear();
     }
@@ -51,14 +49,10 @@ TEST_F(MainWinScriptTest, ReturnSundayTagBox)
 
 TEST_F(MainWinScriptTest, ReturnLatinAndReturnIndicIgnoreCase)
 {
-    EXPECT_EQ(MainWinScript::ReturnLatin("মথি*২৪"), "zrি*24");
-    EXPECT_EQ(MainWinScript::ReturnIndic("12aA"), "১২কক");
-    Module1::options.pLanguage = true;
-    EXPECT_EQ(MainWinScript::ReturnLatin("মথি*২৪"), "মথি*২৪");
-    EXPECT_EQ(MainWinScript::ReturnIndic("12aA"), "12aA");
-    Module1::options.pLanguage = false;
-    Module1::options.pBangla = true;
-    EXPECT_EQ(MainWinScript::ReturnIndic("12"), "12");
+    EXPECT_EQ(MainWinScript::ReturnLatin("মথি*২৪", false), "zrি*24");
+    EXPECT_EQ(MainWinScript::ReturnIndic("12aA", false), "১২কক");
+    EXPECT_EQ(MainWinScript::ReturnLatin("মথি*২৪", true), "মথি*২৪");
+    EXPECT_EQ(MainWinScript::ReturnIndic("12aA", true), "12aA");
 }
 
 TEST_F(MainWinScriptTest, ReturnBanglaBookGivesTheFirstAbbreviationFound)
