@@ -103,7 +103,8 @@ void MainWin::TimerToday_Action()
     const QDateTime now = Clock::instance().now();
     const QDateTime previous = m_lastTick.isValid() ? m_lastTick : todayDate;
     m_lastTick = now;
-    const ClockWatchTick tick = ClockWatch::tick(previous, now, HoursLitMenu->listIndex(), Module1::options.pReadingTime);
+    const ClockWatchTick tick
+        = ClockWatch::tick(previous, now, HoursLitMenu->listIndex(), Module1::options.pReadingTime);
     // The anchors carry no year.
     if (tick.newYear)
         Module1::pPonjika.clear();
