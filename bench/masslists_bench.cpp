@@ -21,10 +21,9 @@ MassLists::BuildContext context(bool bangla, bool browse)
         return true;
     }();
     (void)ready;
-    Module1::options.pLanguage = bangla;
     MassLists::BuildContext ctx;
     ctx.now = QDateTime(QDate(2025, 7, 10), QTime(10, 0));
-    ctx.bangla = bangla;
+    ctx.options.pLanguage = bangla;
     ctx.browse = browse;
     ctx.showAll = browse;
     return ctx;
@@ -39,10 +38,9 @@ void BM_SundayList(benchmark::State &state)
     for (auto _ : state) {
         ListModel list;
         QStringList web;
-        MassLists::setHeaders(list, 0, ctx.bangla);
+        MassLists::setHeaders(list, 0, ctx.bangla());
         benchmark::DoNotOptimize(MassLists::buildSundayList(list, season, table, ctx, web));
     }
-    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_SundayList)->ArgsProduct({ { 0, 1, 2, 3, 4 }, { 0, 1 }, { 0, 1 } })->Unit(benchmark::kMillisecond);
 
@@ -54,26 +52,23 @@ void BM_WeekdayList(benchmark::State &state)
     const QString table = MassTables::seasonTable(season, 1);
     for (auto _ : state) {
         ListModel list;
-        MassLists::setHeaders(list, 1, ctx.bangla);
+        MassLists::setHeaders(list, 1, ctx.bangla());
         MassLists::buildWeekdayList(list, season, table, ctx, state.range(1) != 0);
         benchmark::DoNotOptimize(list.rowCount());
     }
-    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_WeekdayList)->ArgsProduct({ { 0, 1, 2, 3, 4 }, { 0, 1 }, { 0, 1 } })->Unit(benchmark::kMillisecond);
 
 // range(0): 1 partial precedence (seven memorials completed from their weekday).
 void BM_FeastsList(benchmark::State &state)
 {
-    Module1::options.pMemoryOpt = state.range(0) != 0;
-    const MassLists::BuildContext ctx = context(state.range(2) != 0, state.range(1) != 0);
+    MassLists::BuildContext ctx = context(state.range(2) != 0, state.range(1) != 0);
+    ctx.options.pMemoryOpt = state.range(0) != 0;
     for (auto _ : state) {
         ListModel list;
         ListModel extra;
         benchmark::DoNotOptimize(MassLists::buildFeastsList(list, extra, ctx));
     }
-    Module1::options.pMemoryOpt = false;
-    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_FeastsList)->ArgsProduct({ { 0, 1 }, { 0, 1 }, { 0, 1 } })->Unit(benchmark::kMillisecond);
 
@@ -85,7 +80,6 @@ void BM_MemorialsList(benchmark::State &state)
         MassLists::buildMemorialsList(list, ctx);
         benchmark::DoNotOptimize(list.rowCount());
     }
-    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_MemorialsList)->ArgsProduct({ { 0, 1 }, { 0, 1 } })->Unit(benchmark::kMillisecond);
 

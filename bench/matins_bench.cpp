@@ -26,12 +26,11 @@ MatinsLists::BuildContext context(bool bangla, const QDateTime &now = QDateTime(
         return true;
     }();
     (void)ready;
-    Module1::options.pLanguage = bangla;
     Module1::pPonjika.clear();
     Module1::createPonjika(FixedClock(now));
     MatinsLists::BuildContext ctx;
     ctx.now = now;
-    ctx.bangla = bangla;
+    ctx.options.pLanguage = bangla;
     return ctx;
 }
 
@@ -41,14 +40,13 @@ void BM_MatinsSeasonList(benchmark::State &state)
     const int season = int(state.range(0));
     MatinsLists::BuildContext ctx = context(state.range(2) != 0);
     ctx.evenYear = state.range(1) != 0;
-    ctx.ascensionSunday = state.range(3) != 0;
-    const QString table = OfficeListTables::table(season, true, ctx.ascensionSunday);
-    const QString titles = OfficeListTables::titles(season, ctx.ascensionSunday, QString());
+    ctx.options.pAscension = state.range(3) != 0;
+    const QString table = OfficeListTables::table(season, true, ctx.options);
+    const QString titles = OfficeListTables::titles(season, ctx.options, QString());
     for (auto _ : state) {
         ListModel list;
         benchmark::DoNotOptimize(MatinsLists::populateMatins(list, season, table, titles, ctx));
     }
-    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_MatinsSeasonList)
     ->ArgsProduct({ { 0, 1, 2, 3, 4 }, { 0, 1 }, { 0, 1 }, { 0 } })
@@ -59,13 +57,12 @@ BENCHMARK(BM_MatinsSeasonList)
 void BM_MatinsFeastsList(benchmark::State &state)
 {
     const MatinsLists::BuildContext ctx = context(state.range(0) != 0);
-    const QString table = OfficeListTables::table(OfficeLists::FeastsList, true, false);
-    const QString titles = OfficeListTables::titles(OfficeLists::FeastsList, false, QString());
+    const QString table = OfficeListTables::table(OfficeLists::FeastsList, true, ctx.options);
+    const QString titles = OfficeListTables::titles(OfficeLists::FeastsList, ctx.options, QString());
     for (auto _ : state) {
         ListModel list;
         benchmark::DoNotOptimize(MatinsLists::populateMatinsSolemn(list, table, titles, ctx));
     }
-    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_MatinsFeastsList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -82,7 +79,6 @@ void BM_MatinsMemorialsList(benchmark::State &state)
         ListModel list;
         benchmark::DoNotOptimize(MatinsLists::populateMatinsCommonLit(list, table, titles, ctx));
     }
-    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_MatinsMemorialsList)->ArgsProduct({ { 0, 1 }, { 0, 1, 2 } })->Unit(benchmark::kMillisecond);
 

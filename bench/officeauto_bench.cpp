@@ -12,7 +12,7 @@ void BM_OfficeAutoDecision(benchmark::State &state)
     const int hour = int(state.range(0));
     QDate day(2025, 1, 1);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(OfficeAuto::decide(QDateTime(day, QTime(hour, 30)), -1));
+        benchmark::DoNotOptimize(OfficeAuto::decide(QDateTime(day, QTime(hour, 30)), -1, Module1::Options()));
         day = day.addDays(1);
         if (day.year() != 2025)
             day = QDate(2025, 1, 1);

@@ -25,24 +25,22 @@ void BM_DayHoursList(benchmark::State &state)
     }();
     (void)ready;
     const int hour = int(state.range(1));
-    Module1::options.pLanguage = state.range(3) != 0;
     OfficeLists::BuildContext ctx;
     ctx.now = QDateTime(QDate(2025, 7, 10), QTime(10, 0));
     ctx.list = int(state.range(0));
     ctx.hour = hour == 0 ? OfficeLists::Lauds : hour == 4 ? OfficeLists::Vespers : OfficeLists::LittleHours;
     ctx.littleHour = hour >= 1 && hour <= 3 ? hour - 1 : 0;
-    ctx.complementaryPsalmody = state.range(2) != 0;
-    ctx.bangla = Module1::banglaMode();
+    ctx.options.pComplementPs = state.range(2) != 0;
+    ctx.options.pLanguage = state.range(3) != 0;
     Module1::pPonjika.clear();
     Module1::ensurePonjika(FixedClock(ctx.now));
-    const QString table = OfficeListTables::table(ctx.list, false, false);
-    const QString titles = OfficeListTables::titles(ctx.list, false, QString());
+    const QString table = OfficeListTables::table(ctx.list, false, ctx.options);
+    const QString titles = OfficeListTables::titles(ctx.list, ctx.options, QString());
     for (auto _ : state) {
         ListModel list;
         OfficeLists::buildDayHoursList(list, table, titles, ctx);
         benchmark::DoNotOptimize(list.rowCount());
     }
-    Module1::options.pLanguage = false;
 }
 BENCHMARK(BM_DayHoursList)
     ->ArgsProduct({ { 0, 1, 2, 3, 4, 6, 7 }, { 0, 1, 2, 3, 4 }, { 0, 1 }, { 0, 1 } })

@@ -46,13 +46,13 @@ bool todayRowMoved(const MassAutoDecision &decision, ListModel &shown, const QDa
     if (decision.listKind == SundayList) {
         QStringList titles;
         MassLists::buildSundayList(fresh, decision.season, table, ctx, titles);
-        return MainWinMassAuto::todaysSundayRow(decision.season, from, fresh.rowCount())
-            != MainWinMassAuto::todaysSundayRow(decision.season, to, fresh.rowCount());
+        return MainWinMassAuto::todaysSundayRow(decision.season, from, fresh.rowCount(), Module1::options)
+            != MainWinMassAuto::todaysSundayRow(decision.season, to, fresh.rowCount(), Module1::options);
     }
     MassLists::buildWeekdayList(fresh, decision.season, table, ctx, !decision.evenYear);
     const QStringList weekTags = MassLists::columnTags(fresh, 0);
-    return MainWinMassAuto::todaysWeekRow(decision.season, from, weekTags)
-        != MainWinMassAuto::todaysWeekRow(decision.season, to, weekTags);
+    return MainWinMassAuto::todaysWeekRow(decision.season, from, weekTags, Module1::options)
+        != MainWinMassAuto::todaysWeekRow(decision.season, to, weekTags, Module1::options);
 }
 
 } // namespace
@@ -129,7 +129,7 @@ bool MainWin::massSelectionChanged(const QDateTime &now)
 {
     if (!m_massShownAt.isValid() || m_massShownAt.date() != now.date())
         return true;
-    const MassAutoDecision decision = decideMassAuto(now);
+    const MassAutoDecision decision = decideMassAuto(now, Module1::options);
     return decision != m_massShown || todayRowMoved(decision, massBox->list(), m_massShownAt, now);
 }
 
@@ -161,7 +161,7 @@ void MainWin::ResetAuto()
     inited = false;
     PopupMenu1->setListIndex(-1);
 
-    const MassAutoDecision decision = decideMassAuto(now);
+    const MassAutoDecision decision = decideMassAuto(now, Module1::options);
     choose(evenOddBtn, decision.evenYear ? 1 : 0);
     // The pickers build nothing until just before the one change that builds the list.
     if (decision.listKind == SundayList || decision.listKind == WeekdayList) {

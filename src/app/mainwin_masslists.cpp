@@ -38,7 +38,7 @@ MassLists::BuildContext buildContext(const MainWin &win, const QDateTime &now, b
 {
     MassLists::BuildContext ctx;
     ctx.now = now;
-    ctx.bangla = Module1::banglaMode();
+    ctx.options = Module1::options;
     ctx.browse = win.isViewSundayWeek;
     ctx.showAll = showAll;
     ctx.isAuto = win.isAuto;
@@ -220,7 +220,7 @@ void showTodayRow(MainWin &win, ListBox *box, const MassTodayRow &today)
         Module1::setScrollPos(box);
     }
     if (today.notice != MassNotice::None)
-        win.Label2->setCaption(MainWinMassAuto::noticeText(today.notice));
+        win.Label2->setCaption(MainWinMassAuto::noticeText(today.notice, Module1::options));
 }
 
 } // namespace
@@ -228,18 +228,20 @@ void showTodayRow(MainWin &win, ListBox *box, const MassTodayRow &today)
 void MainWin::returnDateSunday(int season)
 {
     const QDateTime now = Clock::instance().now();
-    showTodayRow(*this, massBox, MainWinMassAuto::todaysSundayRow(season, now, massBox->list().rowCount()));
+    showTodayRow(
+        *this, massBox, MainWinMassAuto::todaysSundayRow(season, now, massBox->list().rowCount(), Module1::options));
 }
 
 void MainWin::returnDateWeek(int season, ListBox *box, const QDateTime &d)
 {
     const QDateTime moment = d.isValid() ? d : Clock::instance().now();
-    showTodayRow(*this, box, MainWinMassAuto::todaysWeekRow(season, moment, MassLists::columnTags(box->list(), 0)));
+    showTodayRow(*this, box,
+        MainWinMassAuto::todaysWeekRow(season, moment, MassLists::columnTags(box->list(), 0), Module1::options));
 }
 
 void MainWin::fillExtraBox(const QDateTime &d)
 {
-    MassLists::fillWeekdayListForDate(extraBox->list(), d, Module1::banglaMode());
+    MassLists::fillWeekdayListForDate(extraBox->list(), d, Module1::options);
 }
 
 // ---- Feasts and memorials ----

@@ -14,9 +14,8 @@ MatinsLists::BuildContext matinsContext(const MainWin &win)
 {
     MatinsLists::BuildContext ctx;
     ctx.now = Clock::instance().now();
-    ctx.bangla = Module1::banglaMode();
+    ctx.options = Module1::options;
     ctx.evenYear = win.evenOddMenu->listIndex() == 1;
-    ctx.ascensionSunday = Module1::options.pAscension;
     ctx.isFeast = win.isFeast;
     return ctx;
 }

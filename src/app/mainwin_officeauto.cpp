@@ -60,7 +60,7 @@ void MainWin::ResetAutoLit()
     resetBtn[1]->setEnabled(false);
     Module1::ensurePonjika(Clock::instance());
 
-    const Decision d = decide(now, forcingHour, pLittleHours);
+    const Decision d = decide(now, forcingHour, Module1::options, pLittleHours);
     if (forcingHour != -1)
         pofficehour = d.hour.officeHour;
     SetClock(d);

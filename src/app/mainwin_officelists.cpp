@@ -19,11 +19,8 @@ void MainWin::populate(const QString &table, const QString &titles)
     ctx.hour = pofficehour;
     const int littleHour = LHmenu->listIndex();
     ctx.littleHour = littleHour >= 0 && littleHour <= 2 ? littleHour : std::clamp(pLittleHours, 0, 2);
-    ctx.bangla = Module1::banglaMode();
+    ctx.options = Module1::options;
     ctx.browse = isViewSundayWeek;
-    ctx.complementaryPsalmody = Module1::options.pComplementPs;
-    ctx.ascensionOnSunday = Module1::options.pAscension;
-    ctx.priestCelebrated = Module1::options.pPriest;
     ctx.isFeast = isFeast;
     OfficeLists::buildDayHoursList(officeBox->list(), table, titles, ctx);
     officeBox->scrollToTop();

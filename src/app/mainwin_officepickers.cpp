@@ -106,7 +106,7 @@ void MainWin::SetLitTideTags(int hour)
     LitPopupMenu1->setEnabled(true);
     for (const int row :
         { AdventList, ChristmasList, LentList, EasterList, OrdinaryList, OfficeFeastsList, OfficeMemorialsList })
-        LitPopupMenu1->setRowTag(row, OfficeListTables::table(row, hour == Readings, Module1::options.pAscension));
+        LitPopupMenu1->setRowTag(row, OfficeListTables::table(row, hour == Readings, Module1::options));
 }
 
 void MainWin::LitPopupMenu1_Change()
@@ -125,7 +125,7 @@ void MainWin::LitPopupMenu1_Change()
         officeBox->list().removeAllRows();
     }
     officeidx = index;
-    const QString titles = OfficeListTables::titles(index, Module1::options.pAscension, QString());
+    const QString titles = OfficeListTables::titles(index, Module1::options, QString());
     SetLitTideTags(pofficehour);
     const QString table = LitPopupMenu1->rowTag(index).toString();
     if (!HourBtn[Readings]->isChecked())

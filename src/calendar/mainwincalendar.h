@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/memorialindex.h"
+#include "core/module1options.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -44,10 +45,11 @@ public:
     // octave, Lent), 2 in the rest of Easter Time, 0 otherwise.
     static int returnMemoryLentEaster(const QDate &d);
     // True when an optional memorial the user celebrates falls on d's day and month.
-    static bool returnIsFeast(const QDate &d, const std::function<Module1::MemorialIndex()> &memorials);
+    static bool returnIsFeast(
+        const QDate &d, const std::function<Module1::MemorialIndex()> &memorials, const Module1::Options &options);
 
     // True when the Mass of moment d takes its readings from the Sunday tables.
-    static bool ReturnAshAscens(const QDateTime &d);
+    static bool ReturnAshAscens(const QDateTime &d, const Module1::Options &options);
     // True when moment now, a December moment, is the Holy Family or its eve from 16:00.
     static bool resetHolyFamily(const QDateTime &now);
     // True when the evening beginning at 16:00 on d opens the next day's celebration.

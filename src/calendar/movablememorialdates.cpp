@@ -10,7 +10,7 @@ namespace {
 
 // The month word with its leading blank. Months other than May and June get
 // no word, or the July word when the celebration can reach July.
-QString monthWord(const QString &month, bool otherMonthIsJuly, bool indic)
+QString monthWord(const QString &month, bool otherMonthIsJuly, bool indic, const Options &options)
 {
     struct Word
     {
@@ -28,21 +28,22 @@ QString monthWord(const QString &month, bool otherMonthIsJuly, bool indic)
     }
     const Word &word = number == 5 ? may : number == 6 ? june : july;
     QString name = QString::fromUtf16(word.english);
-    if (Module1::options.pItalian)
+    if (options.pItalian)
         name = QString::fromUtf16(word.italian);
-    if (indic && banglaMode())
+    if (indic && options.banglaMode())
         name = QString::fromUtf16(word.bangla);
     return QLatin1Char(' ') + name;
 }
 
-QString dateText(const QString &key, bool indic, const QString &day, const QString &month, bool otherMonthIsJuly)
+QString dateText(const QString &key, bool indic, const QString &day, const QString &month, bool otherMonthIsJuly,
+    const Options &options)
 {
     QString dayText = day;
-    if (indic && banglaMode())
+    if (indic && options.banglaMode())
         dayText = ReturnIndicNmb(day);
-    else if (Module1::options.pItalian && day == QLatin1String("1"))
+    else if (options.pItalian && day == QLatin1String("1"))
         dayText = QStringLiteral("1°"); // the first of a month, as Italian dates write it
-    const QString text = dayText + monthWord(month, otherMonthIsJuly, indic);
+    const QString text = dayText + monthWord(month, otherMonthIsJuly, indic, options);
     if (key.isEmpty())
         return text;
     return day + QLatin1Char('.') + month + QStringLiteral(".]") + text;
@@ -50,19 +51,19 @@ QString dateText(const QString &key, bool indic, const QString &day, const QStri
 
 } // namespace
 
-QString returnMotherDate(const QString &key, bool indic)
+QString returnMotherDate(const QString &key, bool indic, const Options &options)
 {
-    return dateText(key, indic, motherChurchDay, motherChurchMonth, false);
+    return dateText(key, indic, motherChurchDay, motherChurchMonth, false, options);
 }
 
-QString returnXstPriestDate(const QString &key, bool indic)
+QString returnXstPriestDate(const QString &key, bool indic, const Options &options)
 {
-    return dateText(key, indic, ChristPriestDay, ChristPriestMonth, false);
+    return dateText(key, indic, ChristPriestDay, ChristPriestMonth, false, options);
 }
 
-QString returnImmaculateDate(const QString &key, bool indic)
+QString returnImmaculateDate(const QString &key, bool indic, const Options &options)
 {
-    return dateText(key, indic, immaculateDay, immaculateMonth, true);
+    return dateText(key, indic, immaculateDay, immaculateMonth, true, options);
 }
 
 } // namespace Module1

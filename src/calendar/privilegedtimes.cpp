@@ -66,13 +66,14 @@ int MainWinCalendar::returnMemoryLentEaster(const QDate &d)
     return 0;
 }
 
-bool MainWinCalendar::returnIsFeast(const QDate &d, const std::function<MemorialIndex()> &memorials)
+bool MainWinCalendar::returnIsFeast(
+    const QDate &d, const std::function<MemorialIndex()> &memorials, const Options &options)
 {
-    if (Module1::options.pOptMemories.isEmpty())
+    if (options.pOptMemories.isEmpty())
         return false;
     const MemorialIndex index = memorials();
     for (qsizetype i = 0; i < index.identityLines.size(); ++i) {
-        for (const QString &chosen : std::as_const(Module1::options.pOptMemories)) {
+        for (const QString &chosen : std::as_const(options.pOptMemories)) {
             if (!TextUtil::equals(index.identityLines.at(i), chosen))
                 continue;
             const std::optional<DayMonth> dayMonth = dateKeyDayMonth(index.dateKeys.value(i));

@@ -27,7 +27,7 @@ int weekday(const QDate &date)
 
 } // namespace
 
-bool MainWinCalendar::ReturnAshAscens(const QDateTime &d)
+bool MainWinCalendar::ReturnAshAscens(const QDateTime &d, const Options &options)
 {
     const QDate day = d.date();
     const int year = day.year();
@@ -35,7 +35,7 @@ bool MainWinCalendar::ReturnAshAscens(const QDateTime &d)
 
     if (isDay(day, 1, 1) || (isDay(day, 31, 12) && evening))
         return true;
-    if (Module1::options.pEpiphany) {
+    if (options.pEpiphany) {
         if (day.month() == 1 && day.day() >= 2 && day.day() <= 8 && weekday(day) == Sunday)
             return true;
     } else if (isDay(day, 6, 1) || (isDay(day, 5, 1) && evening)) {
@@ -47,11 +47,11 @@ bool MainWinCalendar::ReturnAshAscens(const QDateTime &d)
     const QDate easter = anchorDate(EasterAnchor, year);
     if (day >= easter.addDays(-3) && day < easter) // the Paschal Triduum
         return true;
-    const QDate ascension = easter.addDays(Module1::options.pAscension ? 42 : 39);
+    const QDate ascension = easter.addDays(options.pAscension ? 42 : 39);
     if (day == ascension || (day == ascension.addDays(-1) && evening))
         return true;
     const QDate pentecost = anchorDate(PentecostAnchor, year);
-    if ((!Module1::options.pCorpusDom && day == pentecost.addDays(11)) || day == pentecost.addDays(19))
+    if ((!options.pCorpusDom && day == pentecost.addDays(11)) || day == pentecost.addDays(19))
         return true;
 
     if ((isDay(day, 24, 12) && evening) || isDay(day, 25, 12))

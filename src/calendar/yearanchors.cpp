@@ -42,7 +42,7 @@ QDate easterSunday(int year)
     return QDate(year, month, day);
 }
 
-AnchorsOfYear yearAnchors(int year, const AnchorOptions &options, const QTime &time)
+AnchorsOfYear yearAnchors(int year, const Options &options, const QTime &time)
 {
     AnchorsOfYear y;
     const auto appendAnchor = [&y](const LitDate &day) { y.ponjika.append({ day.day(), day.month() }); };
@@ -113,7 +113,8 @@ AnchorsOfYear yearAnchors(int year, const AnchorOptions &options, const QTime &t
 void createPonjika(const Clock &clock)
 {
     const QDateTime now = clock.now();
-    const AnchorsOfYear y = yearAnchors(now.date().year(), { Module1::options.pEpiphany, Module1::options.pCorpusDom }, now.time());
+    // The stored anchors follow the running program's options, read here alone.
+    const AnchorsOfYear y = yearAnchors(now.date().year(), Module1::options, now.time());
     pPonjika = y.ponjika;
     epiphanyDay = y.epiphanyDay;
     josephDate = y.josephDate;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/module1options.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -52,13 +54,6 @@ inline QString immaculateMonth;
 // Easter Sunday of a year of the Gregorian calendar.
 QDate easterSunday(int year);
 
-// The options the anchors depend on.
-struct AnchorOptions
-{
-    bool pEpiphany = false; // Epiphany on the Sunday between 2 and 8 January
-    bool pCorpusDom = false; // Corpus Christi on the Sunday after Trinity
-};
-
 // The anchors and moved dates of one civil year, as the globals above hold them.
 struct AnchorsOfYear
 {
@@ -80,8 +75,9 @@ struct AnchorsOfYear
 };
 
 // The anchors and moved dates of any year; the dates carry the given time of
-// day. Touches nothing the main window shows.
-AnchorsOfYear yearAnchors(int year, const AnchorOptions &options, const QTime &time = QTime());
+// day; they depend on the Epiphany and Corpus Christi options. Touches nothing
+// the main window shows.
+AnchorsOfYear yearAnchors(int year, const Options &options, const QTime &time = QTime());
 
 // Computes the anchors and the moved dates for the civil year of the clock,
 // replacing the previous ones.

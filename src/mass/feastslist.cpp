@@ -20,35 +20,35 @@ namespace {
 
 // The feasts table of the options, with this year's keys and dates written
 // in place of the movable celebrations' placeholders.
-QString feastsTable()
+QString feastsTable(const Module1::Options &options)
 {
     QString table = TextUtil::normalizeLineEnds(
-        Module1::options.pMemoryOpt ? MassFeastTables::feastsTablePartial() : MassFeastTables::feastsTableFull());
+        options.pMemoryOpt ? MassFeastTables::feastsTablePartial() : MassFeastTables::feastsTableFull());
     auto put = [&table](const QString &placeholder, const QString &computed) {
         const qsizetype at = table.indexOf(placeholder);
         if (at >= 0)
             table.replace(at, placeholder.size(), computed);
     };
-    put(u"!!!]"_s, Module1::returnMotherDate(u"!!!]"_s, true));
+    put(u"!!!]"_s, Module1::returnMotherDate(u"!!!]"_s, true, options));
     for (const QString &key : { u"+++.A]"_s, u"+++.B]"_s, u"+++.C]"_s })
-        put(key, Module1::returnXstPriestDate(key, true));
-    put(u"???]"_s, Module1::returnImmaculateDate(u"???]"_s, true));
+        put(key, Module1::returnXstPriestDate(key, true, options));
+    put(u"???]"_s, Module1::returnImmaculateDate(u"???]"_s, true, options));
     return table;
 }
 
-QStringList feastsTitles()
+QStringList feastsTitles(const Module1::Options &options)
 {
     QString titles = TextUtil::normalizeLineEnds(MainWinTexts::kSolemnAll(QString()));
     if (const qsizetype at = titles.indexOf(u"!!!"_s); at >= 0)
-        titles.replace(at, 3, Module1::returnMotherDate(QString(), false));
-    titles.replace(u"+++"_s, Module1::returnXstPriestDate(QString(), false));
+        titles.replace(at, 3, Module1::returnMotherDate(QString(), false, options));
+    titles.replace(u"+++"_s, Module1::returnXstPriestDate(QString(), false, options));
     if (const qsizetype at = titles.indexOf(u"???"_s); at >= 0)
-        titles.replace(at, 3, Module1::returnImmaculateDate(QString(), false));
+        titles.replace(at, 3, Module1::returnImmaculateDate(QString(), false, options));
     return titles.split(u'\n');
 }
 
 // Row tag 1 when the celebration of this date is impeded or moved this year.
-bool impeded(const QDate &date, const QString &line0)
+bool impeded(const QDate &date, const QString &line0, const Module1::Options &options)
 {
     if (!date.isValid())
         return false;
@@ -61,7 +61,7 @@ bool impeded(const QDate &date, const QString &line0)
         return true;
     if (MassDays::isDay(date, 25, 3) && Module1::annunciationDate.date().day() != 25)
         return true;
-    return !Module1::options.pPriest && date.day() == TextUtil::valInt(Module1::ChristPriestDay)
+    return !options.pPriest && date.day() == TextUtil::valInt(Module1::ChristPriestDay)
         && date.month() == TextUtil::valInt(Module1::ChristPriestMonth);
 }
 
@@ -96,14 +96,14 @@ QString buildFeastsList(ListModel &list, ListModel &extra, const BuildContext &c
     const ListModel::Batch batch(list);
     MassDays::ensureAnchors(ctx.now);
     list.setColumnCount(5);
-    list.setColumnWidths(datedListWidths(ctx.bangla));
+    list.setColumnWidths(datedListWidths(ctx.bangla()));
     const int year = ctx.now.date().year();
     const QString letter = Module1::returnLetterYear(year);
     const QString mark = cycleMark(letter);
 
-    const QStringList entries = ReadingTable::entries(feastsTable());
-    const QStringList titles = feastsTitles();
-    WeekdayLookup lookup(extra, ctx.bangla);
+    const QStringList entries = ReadingTable::entries(feastsTable(ctx.options));
+    const QStringList titles = feastsTitles(ctx.options);
+    WeekdayLookup lookup(extra, ctx.options);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         QStringList lines = ReadingTable::lines(entries.at(i));
         while (lines.size() < 5)
@@ -117,7 +117,7 @@ QString buildFeastsList(ListModel &list, ListModel &extra, const BuildContext &c
         const QDate date = dayInYear(year, key.section(u'.', 0, 0), key.section(u'.', 1, 1));
 
         QString title;
-        if (ctx.bangla) {
+        if (ctx.bangla()) {
             title = line0.section(u']', 1).replace(u'*', u' ');
             if (ctx.isAuto)
                 title = removeFirst(title, mark);
@@ -132,7 +132,7 @@ QString buildFeastsList(ListModel &list, ListModel &extra, const BuildContext &c
         list.setCellTag(r, 0, key);
 
         if (!ctx.browse) {
-            if (impeded(date, line0))
+            if (impeded(date, line0, ctx.options))
                 list.setRowTag(r, SkippedRowTag);
             if (!withoutLinkMark(line0))
                 list.setCell(r, LinkMarkColumn, !mark.isEmpty() && line0.contains(mark) ? letter : u"d"_s);
@@ -150,7 +150,7 @@ QString buildFeastsList(ListModel &list, ListModel &extra, const BuildContext &c
                 lines[4] = weekday.gospel;
         }
         for (int c = 1; c <= 4; ++c) {
-            list.setCell(r, c, BibleRef::displayForm(lines.at(c), { .bangla = ctx.bangla }));
+            list.setCell(r, c, BibleRef::displayForm(lines.at(c), { .bangla = ctx.bangla() }));
             list.setCellTag(r, c, lines.at(c));
         }
     }

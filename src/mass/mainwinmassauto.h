@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/yearanchors.h"
+#include "core/module1options.h"
 #include "mass/massmemorialindex.h"
 
 #include <QDate>
@@ -58,7 +59,7 @@ inline constexpr int kConceptionFeastRow = 42;
 
 // The Mass page's automatic selection as pure logic on one moment, the year's
 // anchors and moved dates (computed for the moment's year when empty) and the
-// options of the global module. The main window inherits it; its ResetAuto,
+// options passed in. The main window inherits it; its ResetAuto,
 // returnDateSunday and returnDateWeek apply these results to the pickers and
 // the list.
 class MainWinMassAuto
@@ -66,25 +67,29 @@ class MainWinMassAuto
 public:
     // The date keys of the feasts table entries in table order ("25.1.",
     // "6.8.A", "!!!" …), from the variant the options choose.
-    static QStringList feastsTableKeys();
+    static QStringList feastsTableKeys(const Module1::Options &options);
 
-    // The list kind, season and cycles for moment now.
-    static MassAutoDecision decideMassAuto(const QDateTime &now, const QStringList &feastKeys = feastsTableKeys(),
-        const Module1::MemorialIndex &memorials = Module1::massMemorialIndex());
+    // The list kind, season and cycles for moment now, with the keys of the
+    // feasts table the options choose.
+    static MassAutoDecision decideMassAuto(const QDateTime &now, const Module1::Options &options);
+    static MassAutoDecision decideMassAuto(const QDateTime &now, const Module1::Options &options,
+        const QStringList &feastKeys, const Module1::MemorialIndex &memorials = Module1::massMemorialIndex());
 
     // The number n in start..count whose Saturday, anchor + 7·(n - start) days
     // in d's year, has d's day and month; 0 when none has.
     static int returnSaturdayVespertin(const QDate &d, const Module1::AnchorPair &anchor, int start, int count);
 
     // Today's row in the one-cycle Sunday list of a season with listCount rows.
-    static MassTodayRow todaysSundayRow(int season, const QDateTime &now, int listCount);
+    static MassTodayRow todaysSundayRow(
+        int season, const QDateTime &now, int listCount, const Module1::Options &options);
 
     // The row of moment d in the weekday list of a season whose column-0 cell
     // tags are weekTags, one per row: a week number on the Monday rows, a text
     // that reads as no number on the others.
-    static MassTodayRow todaysWeekRow(int season, const QDateTime &d, const QStringList &weekTags);
+    static MassTodayRow todaysWeekRow(
+        int season, const QDateTime &d, const QStringList &weekTags, const Module1::Options &options);
 
-    // The caption of a notice, in Bangla while the Bangla interface is on;
-    // empty for none.
-    static QString noticeText(MassNotice notice);
+    // The caption of a notice, in Bangla while the options show the Bangla
+    // interface; empty for none.
+    static QString noticeText(MassNotice notice, const Module1::Options &options);
 };

@@ -20,13 +20,15 @@ struct Today
     bool evening;
     bool sunday;
     bool saturdayEvening;
+    const Options &options;
 
-    explicit Today(const QDateTime &moment)
+    Today(const QDateTime &moment, const Options &opts)
         : now(moment)
         , date(moment.date())
         , evening(isEvening(moment))
         , sunday(weekday(date) == Sunday)
         , saturdayEvening(weekday(date) == Saturday && isEvening(moment))
+        , options(opts)
     { }
 
     bool is(int day, int month) const { return isDay(date, day, month); }
@@ -119,7 +121,7 @@ bool feastsScan(const Today &today, const QStringList &feastKeys)
         if (today.is(motherChurchDay, motherChurchMonth)
             || (today.is(immaculateDay, immaculateMonth) && !today.evening))
             return true;
-        if (Module1::options.pPriest && today.is(ChristPriestDay, ChristPriestMonth))
+        if (today.options.pPriest && today.is(ChristPriestDay, ChristPriestMonth))
             return true;
         if (flag && entryToday)
             return true;
@@ -135,11 +137,11 @@ bool isOptionalMemorialToday(const Today &today, const MemorialIndex &memorials)
     const bool holyWeek = today.date >= palmSunday && today.date < holySaturday;
     const bool annunciationMoved = !isDay(annunciationDate.date(), 25, 3) && today.is(annunciationDate.date());
     if (holyWeek || annunciationMoved || today.date == anchorDate(AshWednesdayAnchor, year) || today.sunday
-        || today.saturdayEvening || Module1::options.pOptMemories.isEmpty())
+        || today.saturdayEvening || today.options.pOptMemories.isEmpty())
         return false;
     const qsizetype entries = qMin(memorials.identityLines.size(), memorials.dateKeys.size());
     for (qsizetype j = 0; j < entries; ++j) {
-        for (const QString &chosen : Module1::options.pOptMemories) {
+        for (const QString &chosen : today.options.pOptMemories) {
             if (TextUtil::equals(memorials.identityLines.at(j), chosen)
                 && entryIsToday(memorials.dateKeys.at(j), today))
                 return true;
@@ -181,20 +183,26 @@ MassAutoDecision decided(const Today &today, int listKind, int season)
 
 } // namespace
 
-QStringList MainWinMassAuto::feastsTableKeys()
+QStringList MainWinMassAuto::feastsTableKeys(const Options &options)
 {
-    const QString table = Module1::options.pMemoryOpt ? MassFeastTables::feastsTablePartial() : MassFeastTables::feastsTableFull();
+    const QString table
+        = options.pMemoryOpt ? MassFeastTables::feastsTablePartial() : MassFeastTables::feastsTableFull();
     QStringList keys;
     for (const QString &entry : ReadingTable::entries(table))
         keys << ReadingTable::keyOf(ReadingTable::lines(entry).value(0));
     return keys;
 }
 
+MassAutoDecision MainWinMassAuto::decideMassAuto(const QDateTime &now, const Options &options)
+{
+    return decideMassAuto(now, options, feastsTableKeys(options));
+}
+
 MassAutoDecision MainWinMassAuto::decideMassAuto(
-    const QDateTime &now, const QStringList &feastKeys, const MemorialIndex &memorials)
+    const QDateTime &now, const Options &options, const QStringList &feastKeys, const MemorialIndex &memorials)
 {
     ensureAnchors(now);
-    const Today today(now);
+    const Today today(now, options);
 
     if (isCorpusOrSacredHeart(today))
         return decided(today, SundayList, OrdinaryTide);
@@ -205,6 +213,6 @@ MassAutoDecision MainWinMassAuto::decideMassAuto(
     if (isOptionalMemorialToday(today, memorials))
         return decided(today, MemorialsList, 0);
 
-    const bool sundayMass = today.sunday || today.saturdayEvening || MainWinCalendar::ReturnAshAscens(now);
+    const bool sundayMass = today.sunday || today.saturdayEvening || MainWinCalendar::ReturnAshAscens(now, options);
     return decided(today, sundayMass ? SundayList : WeekdayList, seasonOf(today));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/module1options.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -21,10 +23,13 @@ inline constexpr int LinkMarkColumn = 5;
 struct BuildContext
 {
     QDateTime now; // read once from the clock
-    bool bangla = false; // the Bangla interface
+    Module1::Options options;
     bool browse = false; // a whole list picked from the View menu or Manual mode
     bool showAll = false; // browse, or a Manual mode window is open
     bool isAuto = false; // today's row is about to be selected
+
+    // The Bangla interface.
+    bool bangla() const { return options.banglaMode(); }
 };
 
 // The Sunday list of a season from its Sunday table, with its first heading.
@@ -38,7 +43,7 @@ void buildWeekdayList(ListModel &list, int season, const QString &table, const B
 
 // The weekday list of the season in which d falls (Easter Time or Ordinary
 // Time, the year's cycle of d), with the row of d selected when there is one.
-void fillWeekdayListForDate(ListModel &list, const QDateTime &d, bool bangla);
+void fillWeekdayListForDate(ListModel &list, const QDateTime &d, const Module1::Options &options);
 
 // The feasts and solemnities of the civil year of ctx.now. Memorials without
 // some readings take those of their weekday from the list filled in extra.

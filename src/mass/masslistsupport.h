@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/module1options.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -47,13 +49,13 @@ QStringList columnTags(const ListModel &list, int column);
 class WeekdayLookup
 {
 public:
-    WeekdayLookup(ListModel &list, bool bangla);
+    WeekdayLookup(ListModel &list, const Module1::Options &options);
     // Fills or reselects the list for d; its selected row, -1 for none.
     int rowOf(const QDateTime &d);
 
 private:
     ListModel &m_list;
-    bool m_bangla;
+    Module1::Options m_options;
     int m_season = -1;
     int m_year = 0;
 };

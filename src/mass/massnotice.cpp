@@ -3,9 +3,9 @@
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 
-QString MainWinMassAuto::noticeText(MassNotice notice)
+QString MainWinMassAuto::noticeText(MassNotice notice, const Module1::Options &options)
 {
-    const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
+    const QString lang = options.lang();
     switch (notice) {
     case MassNotice::Vigil:
         return Module1::kVespertine(lang);

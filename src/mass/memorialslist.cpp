@@ -19,14 +19,14 @@ namespace {
 // Not celebrated this year: on a Sunday, on a Saturday once the evening has
 // begun, or in a time that only commemorates memorials; unless the user
 // celebrates an optional memorial of that day.
-bool impeded(const QDate &date, int hour)
+bool impeded(const QDate &date, int hour, const Module1::Options &options)
 {
     if (!date.isValid())
         return false;
     const int weekday = MassDays::weekday(date);
     const bool notKept = weekday == MassDays::Sunday || (weekday == MassDays::Saturday && hour >= 16)
         || MainWinCalendar::returnMemoryLentEaster(date) == 1;
-    return notKept && !MainWinCalendar::returnIsFeast(date, Module1::massMemorialIndex);
+    return notKept && !MainWinCalendar::returnIsFeast(date, Module1::massMemorialIndex, options);
 }
 
 } // namespace
@@ -48,14 +48,14 @@ void buildMemorialsList(ListModel &list, const BuildContext &ctx)
         const QString key = line0.section(u']', 0, 0);
         const QDate date = dayInYear(year, key.section(u'.', 0, 0), key.section(u'.', 1, 1));
 
-        list.setCell(r, 0, ctx.bangla ? line0.section(u']', 1) : titles.value(k));
+        list.setCell(r, 0, ctx.bangla() ? line0.section(u']', 1) : titles.value(k));
         list.setCellTag(r, 0, key);
         for (int c = 1; c <= 3; ++c) {
             const QString line = lines.value(c);
-            list.setCell(r, c, BibleRef::displayForm(line, { .bangla = ctx.bangla }));
+            list.setCell(r, c, BibleRef::displayForm(line, { .bangla = ctx.bangla() }));
             list.setCellTag(r, c, line);
         }
-        if (!ctx.browse && impeded(date, ctx.now.time().hour()))
+        if (!ctx.browse && impeded(date, ctx.now.time().hour(), ctx.options))
             list.setRowTag(r, SkippedRowTag);
     }
 }

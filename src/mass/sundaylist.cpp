@@ -69,9 +69,9 @@ QString buildSundayList(
     const QStringList titles = titleBlock(MainWinTexts::kSundayAll(QString()), season);
     const QStringList webs = titleBlock(MainWinTexts::kSundayAllForWeb(QString()), season);
 
-    const QString lang = languageCode(ctx.bangla);
-    const QString suffix = ctx.bangla ? MainWinTexts::kRubricSunday(lang) + current.mark + u")"_s
-                                      : MainWinTexts::kRubricSunday(lang) + current.letter + u")"_s;
+    const QString lang = languageCode(ctx.bangla());
+    const QString suffix = ctx.bangla() ? MainWinTexts::kRubricSunday(lang) + current.mark + u")"_s
+                                        : MainWinTexts::kRubricSunday(lang) + current.letter + u")"_s;
     QStringList headings = list.heading().split(u'\t');
     headings[0] = Module1::kReadingDay(lang) + suffix;
     list.setHeading(headings.join(u'\t'));
@@ -85,7 +85,7 @@ QString buildSundayList(
         const QString banglaTitle = lines.value(0);
         const QString title = titles.value(i);
         QString shown;
-        if (ctx.bangla)
+        if (ctx.bangla())
             shown = ctx.showAll ? banglaTitle : removeFirst(banglaTitle, current.mark);
         else
             shown = ctx.showAll ? title : withoutLetter(title, current.letter);
@@ -94,7 +94,7 @@ QString buildSundayList(
 
         QString web = webs.value(i);
         if (!ctx.showAll)
-            web = ctx.bangla ? removeFirst(web, current.mark) : withoutLetter(web, current.letter);
+            web = ctx.bangla() ? removeFirst(web, current.mark) : withoutLetter(web, current.letter);
         webTitles.append(web);
 
         if (!current.letter.trimmed().isEmpty() && titleCycleLetter(title) == current.letter)
@@ -104,7 +104,7 @@ QString buildSundayList(
 
         for (int m = 1; m <= 4; ++m) {
             const QString line = lines.value(m);
-            list.setCell(r, m, BibleRef::displayForm(line, { .bangla = ctx.bangla }));
+            list.setCell(r, m, BibleRef::displayForm(line, { .bangla = ctx.bangla() }));
             list.setCellTag(r, m, line);
         }
     }

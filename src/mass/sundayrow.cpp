@@ -15,11 +15,13 @@ struct Moment
     QDate date;
     int hour;
     bool evening;
+    const Options &options;
 
-    explicit Moment(const QDateTime &now)
+    Moment(const QDateTime &now, const Options &opts)
         : date(now.date())
         , hour(now.time().hour())
         , evening(isEvening(now))
+        , options(opts)
     { }
 
     bool is(const QDate &day) const { return sameDay(date, day); }
@@ -69,7 +71,7 @@ Found christmasInJanuary(const Moment &m)
 {
     const int year = m.date.year();
     const int day = m.date.day();
-    if (Module1::options.pEpiphany) {
+    if (m.options.pEpiphany) {
         // Only the Epiphany Sunday and its Saturday evening: the days after it
         // up to the Baptism belong to the rules below.
         if (day == epiphanyDay)
@@ -155,7 +157,7 @@ Found easter(const Moment &m, int listCount)
         return row(0, m.hour < 19 ? MassNotice::PaschalVigil : MassNotice::None);
     if (m.is(easter))
         return row(1);
-    const QDate ascension = easter.addDays(Module1::options.pAscension ? 42 : 39);
+    const QDate ascension = easter.addDays(m.options.pAscension ? 42 : 39);
     if (m.is(ascension))
         return row(7);
     if (m.isEveOf(ascension) && m.evening)
@@ -233,10 +235,10 @@ int MainWinMassAuto::returnSaturdayVespertin(const QDate &d, const AnchorPair &a
     return 0;
 }
 
-MassTodayRow MainWinMassAuto::todaysSundayRow(int season, const QDateTime &now, int listCount)
+MassTodayRow MainWinMassAuto::todaysSundayRow(int season, const QDateTime &now, int listCount, const Options &options)
 {
     ensureAnchors(now);
-    const Moment m(now);
+    const Moment m(now, options);
     Found found;
     switch (season) {
     case AdventTide:

@@ -65,7 +65,7 @@ void setWeekTags(ListModel &list, int season)
 void buildWeekdayList(ListModel &list, int season, const QString &table, const BuildContext &ctx, bool oddYearChosen)
 {
     const ListModel::Batch batch(list);
-    const QString lang = languageCode(ctx.bangla);
+    const QString lang = languageCode(ctx.bangla());
     QString first = Module1::kReadingDay(lang);
     if (season == OrdinaryTime) {
         const bool odd = ctx.showAll ? oddYearChosen : ctx.now.date().year() % 2 != 0;
@@ -76,7 +76,7 @@ void buildWeekdayList(ListModel &list, int season, const QString &table, const B
     list.setHeading(headings.join(u'\t'));
     list.setColumnCount(4);
     list.setColumnWidths(u"25%"_s);
-    addWeekdayRows(list, season, table, ctx.bangla, oddYearChosen);
+    addWeekdayRows(list, season, table, ctx.bangla(), oddYearChosen);
     setWeekTags(list, season);
 }
 
@@ -95,38 +95,38 @@ int lookupSeason(const QDateTime &d)
 
 // The hidden list only looks readings up: a day whose Mass lies in the feasts
 // list selects nothing here.
-void selectDate(ListModel &list, int season, const QDateTime &d)
+void selectDate(ListModel &list, int season, const QDateTime &d, const Module1::Options &options)
 {
-    const MassTodayRow today = MainWinMassAuto::todaysWeekRow(season, d, columnTags(list, 0));
+    const MassTodayRow today = MainWinMassAuto::todaysWeekRow(season, d, columnTags(list, 0), options);
     list.setListIndex(today.inFeastsList ? -1 : today.row);
 }
 
 } // namespace
 
-void fillWeekdayListForDate(ListModel &list, const QDateTime &d, bool bangla)
+void fillWeekdayListForDate(ListModel &list, const QDateTime &d, const Module1::Options &options)
 {
     const ListModel::Batch batch(list);
     list.removeAllRows();
     if (!d.isValid())
         return;
     const int season = lookupSeason(d);
-    addWeekdayRows(list, season, MassTables::seasonTable(season, 1), bangla, d.date().year() % 2 != 0);
+    addWeekdayRows(list, season, MassTables::seasonTable(season, 1), options.banglaMode(), d.date().year() % 2 != 0);
     setWeekTags(list, season);
-    selectDate(list, season, d);
+    selectDate(list, season, d, options);
 }
 
-WeekdayLookup::WeekdayLookup(ListModel &list, bool bangla)
+WeekdayLookup::WeekdayLookup(ListModel &list, const Module1::Options &options)
     : m_list(list)
-    , m_bangla(bangla)
+    , m_options(options)
 { }
 
 int WeekdayLookup::rowOf(const QDateTime &d)
 {
     const int season = lookupSeason(d);
     if (season == m_season && d.date().year() == m_year) {
-        selectDate(m_list, season, d);
+        selectDate(m_list, season, d, m_options);
     } else {
-        fillWeekdayListForDate(m_list, d, m_bangla);
+        fillWeekdayListForDate(m_list, d, m_options);
         m_season = season;
         m_year = d.date().year();
     }

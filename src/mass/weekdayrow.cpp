@@ -68,7 +68,7 @@ MassTodayRow advent(const QDateTime &d, const QStringList &tags)
     return inList(weekRow(day, weekCount(day, first, 1, 3, 0), tags), tags);
 }
 
-MassTodayRow christmas(const QDateTime &d, const QStringList &tags)
+MassTodayRow christmas(const QDateTime &d, const QStringList &tags, const Options &options)
 {
     const QDate date = d.date();
     const int day = date.day();
@@ -78,7 +78,7 @@ MassTodayRow christmas(const QDateTime &d, const QStringList &tags)
     if (date.month() != 1 || day >= baptism || day == 1)
         return {};
     int row = -1;
-    if (Module1::options.pEpiphany) {
+    if (options.pEpiphany) {
         if (day < epiphanyDay)
             row = day + 1;
         else if (day > epiphanyDay)
@@ -150,7 +150,8 @@ MassTodayRow ordinary(const QDateTime &d, const QStringList &tags)
 
 } // namespace
 
-MassTodayRow MainWinMassAuto::todaysWeekRow(int season, const QDateTime &d, const QStringList &weekTags)
+MassTodayRow MainWinMassAuto::todaysWeekRow(
+    int season, const QDateTime &d, const QStringList &weekTags, const Options &options)
 {
     ensureAnchors(d);
     if (weekday(d.date()) == Sunday)
@@ -159,7 +160,7 @@ MassTodayRow MainWinMassAuto::todaysWeekRow(int season, const QDateTime &d, cons
     case AdventTide:
         return advent(d, weekTags);
     case ChristmasTide:
-        return christmas(d, weekTags);
+        return christmas(d, weekTags, options);
     case LentTide:
         return lent(d, weekTags);
     case EasterTide:

@@ -133,7 +133,7 @@ void addMiscellCommonsPs(Fill &fill, const QString &table)
                 line = octave.value(hour == Lauds ? 0 : 1);
         }
         if (line.contains(QStringLiteral("%%%"))) {
-            if (fill.ctx.complementaryPsalmody && fill.ctx.littleHour != 1)
+            if (fill.ctx.options.pComplementPs && fill.ctx.littleHour != 1)
                 line = commonGradual(line, fill.ctx.littleHour);
             else
                 line = psalterLine(fill, rowDate, 1);

@@ -61,7 +61,7 @@ bool greyed(const Fill &fill, const DatedRow &dated)
         return false;
     if (dated.impeded && !Module1::ReturnFeasts(QDateTime(dated.date, fill.ctx.now.time())))
         return true;
-    return fill.ctx.list == FeastsList && !fill.ctx.priestCelebrated
+    return fill.ctx.list == FeastsList && !fill.ctx.options.pPriest
         && isDay(dated.date, Module1::ChristPriestDay, Module1::ChristPriestMonth);
 }
 

@@ -31,7 +31,7 @@ bool isDated(int list)
 // title line of the interface language.
 QString rowTitle(const Fill &fill, const QString &line0, const QString &titleLine)
 {
-    if (!fill.ctx.bangla)
+    if (!fill.ctx.bangla())
         return TextUtil::replaceFirst(titleLine, QStringLiteral(" 0:"), QStringLiteral(" "));
     QString title = TextUtil::replaceFirst(line0, QStringLiteral("*০:"), QStringLiteral("*"));
     title = TextUtil::replaceFirst(title, QStringLiteral("*"), QStringLiteral(" "));
@@ -98,7 +98,7 @@ void addPsalms(Fill &fill, const QString &listTable)
         break;
     case EasterList:
         addMiscell(
-            fill, fill.ctx.ascensionOnSunday ? PsalmTables::easterHoursPsalmsOpt() : PsalmTables::easterHoursPsalms());
+            fill, fill.ctx.options.pAscension ? PsalmTables::easterHoursPsalmsOpt() : PsalmTables::easterHoursPsalms());
         break;
     case OrdinaryList:
         addOrdinaryFeasts(fill, PsalmTables::ordinaryFeastsHoursPsalms());
@@ -140,7 +140,7 @@ void writeList(ListModel &list, const Fill &fill)
     const ListModel::Batch batch(list);
     list.removeAllRows();
     list.setColumnCount(kColumns);
-    list.setColumnWidths(isDated(fill.ctx.list) ? MassLists::datedListWidths(fill.ctx.bangla) : u"20%"_s);
+    list.setColumnWidths(isDated(fill.ctx.list) ? MassLists::datedListWidths(fill.ctx.bangla()) : u"20%"_s);
     for (const DayRows::Row &row : fill.rows.rows()) {
         list.addRow({ QString() });
         const int r = list.rowCount() - 1;

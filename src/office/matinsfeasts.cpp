@@ -47,7 +47,7 @@ bool populateMatinsSolemn(ListModel &list, const QString &table, const QString &
     const ListModel::Batch batch(list);
     list.removeAllRows();
     list.setColumnCount(5);
-    list.setColumnWidths(MassLists::datedListWidths(ctx.bangla));
+    list.setColumnWidths(MassLists::datedListWidths(ctx.bangla()));
     const int year = ctx.now.date().year();
     for (int i = 0; i < kFeastRows; ++i) {
         QStringList lines = ReadingTable::lines(entries.at(i));
@@ -71,12 +71,12 @@ bool populateMatinsSolemn(ListModel &list, const QString &table, const QString &
 
         list.addRow({ QString() });
         const int r = list.rowCount() - 1;
-        list.setCell(r, 0, ctx.bangla ? ReadingTable::titleOf(lines.at(0)) : titleLines.at(i));
+        list.setCell(r, 0, ctx.bangla() ? ReadingTable::titleOf(lines.at(0)) : titleLines.at(i));
         list.setCellTag(r, 0, ReadingTable::keyOf(lines.at(0)));
         if (impeded || (sunday && !Module1::ReturnFeasts(QDateTime(date, ctx.now.time()))))
             list.setRowTag(r, SkippedRowTag);
         for (int c = 1; c <= 4; ++c)
-            writeReading(list, r, c, lines.value(c), ctx.bangla);
+            writeReading(list, r, c, lines.value(c), ctx.bangla());
     }
     return true;
 }

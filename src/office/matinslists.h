@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/module1options.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -18,10 +20,12 @@ inline constexpr int SkippedRowTag = 1;
 struct BuildContext
 {
     QDateTime now; // read once from the clock
-    bool bangla = false; // the Bangla interface
+    Module1::Options options;
     bool evenYear = false; // the year picker on year II
-    bool ascensionSunday = false; // the Ascension kept on the Seventh Sunday of Easter
     bool isFeast = false; // today's memorial taken as the day's celebration
+
+    // The Bangla interface.
+    bool bangla() const { return options.banglaMode(); }
 };
 
 // ---- Season lists ----

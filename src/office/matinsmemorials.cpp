@@ -34,7 +34,7 @@ bool populateMatinsCommonLit(ListModel &list, const QString &table, const QStrin
     const ListModel::Batch batch(list);
     list.removeAllRows();
     list.setColumnCount(5);
-    list.setColumnWidths(MassLists::datedListWidths(ctx.bangla));
+    list.setColumnWidths(MassLists::datedListWidths(ctx.bangla()));
     const int year = ctx.now.date().year();
     // The optional memorials' index is read once per build, and only when asked.
     std::optional<Module1::MemorialIndex> index;
@@ -60,17 +60,17 @@ bool populateMatinsCommonLit(ListModel &list, const QString &table, const QStrin
 
         list.addRow({ QString() });
         const int r = list.rowCount() - 1;
-        list.setCell(
-            r, 0, ctx.bangla ? ReadingTable::titleOf(line0) : titleLines.at(i + (afterTeresaOfCalcutta(date) ? 1 : 0)));
+        list.setCell(r, 0,
+            ctx.bangla() ? ReadingTable::titleOf(line0) : titleLines.at(i + (afterTeresaOfCalcutta(date) ? 1 : 0)));
         list.setCellTag(r, 0, ReadingTable::keyOf(line0));
         for (int c = 1; c <= 4; ++c)
-            writeReading(list, r, c, lines.value(c), ctx.bangla);
+            writeReading(list, r, c, lines.value(c), ctx.bangla());
 
         if (!date.isValid())
             continue;
         const bool sunday = weekdayOf(date) == 1 && !Module1::ReturnFeasts(QDateTime(date, ctx.now.time()));
-        const bool commemorated
-            = MainWinCalendar::returnMemoryLentEaster(date) == 1 && !MainWinCalendar::returnIsFeast(date, memorials);
+        const bool commemorated = MainWinCalendar::returnMemoryLentEaster(date) == 1
+            && !MainWinCalendar::returnIsFeast(date, memorials, ctx.options);
         if (sunday || commemorated)
             list.setRowTag(r, SkippedRowTag);
     }

@@ -100,9 +100,9 @@ bool populateMatins(ListModel &list, int season, const QString &table, const QSt
         const QStringList lines = ReadingTable::lines(entries.at(i));
         const QString line0 = lines.value(0);
         work.addRow({ QString() });
-        work.setCell(i, 0, titleCell(line0, titleLines.at(i), ctx.bangla));
+        work.setCell(i, 0, titleCell(line0, titleLines.at(i), ctx.bangla()));
         work.setCellTag(i, 0, ReadingTable::keyOf(line0));
-        writeReading(work, i, 4, lines.value(ctx.evenYear ? 2 : 1), ctx.bangla);
+        writeReading(work, i, 4, lines.value(ctx.evenYear ? 2 : 1), ctx.bangla());
     }
     if (season == 1)
         AddSecondWeekreading(work, ctx.now);
@@ -120,27 +120,27 @@ void addPsalmsMatins(ListModel &list, int season, const BuildContext &ctx)
 {
     switch (season) {
     case 0:
-        AddMiscellMatins(list, PsalmTables::adventMatinsPsalms(), false, ctx.bangla);
-        AddAdventMatins(list, PsalmTables::seasonMatinsPsalter(), ctx.now, ctx.bangla);
+        AddMiscellMatins(list, PsalmTables::adventMatinsPsalms(), false, ctx.bangla());
+        AddAdventMatins(list, PsalmTables::seasonMatinsPsalter(), ctx.now, ctx.bangla());
         break;
     case 1: {
-        AddMiscellMatins(list, PsalmTables::christmasMatinsPsalms(), false, ctx.bangla);
+        AddMiscellMatins(list, PsalmTables::christmasMatinsPsalms(), false, ctx.bangla());
         const QStringList weeks = ReadingTable::weeks(PsalmTables::seasonMatinsPsalter());
-        add2To5matins(list, weeks.value(christmasPsalterWeek(ctx.now)), false, ctx.now, ctx.bangla);
+        add2To5matins(list, weeks.value(christmasPsalterWeek(ctx.now)), false, ctx.now, ctx.bangla());
         break;
     }
     case 2:
-        AddMiscellMatins(list, PsalmTables::lentMatinsPsalms(), false, ctx.bangla);
+        AddMiscellMatins(list, PsalmTables::lentMatinsPsalms(), false, ctx.bangla());
         break;
     case 3:
         AddMiscellMatins(list,
-            ctx.ascensionSunday ? PsalmTables::easterMatinsPsalmsOpt() : PsalmTables::easterMatinsPsalms(), true,
-            ctx.bangla);
+            ctx.options.pAscension ? PsalmTables::easterMatinsPsalmsOpt() : PsalmTables::easterMatinsPsalms(), true,
+            ctx.bangla());
         break;
     case 4:
-        AddOrdinaryFeastsMatins(list, PsalmTables::ordinaryFeastsMatinsPsalms(), ctx.bangla);
-        addOrdinaryWeeks(list, ctx.bangla);
-        addKingMatins(list, PsalmTables::kingMatinsPsalms(), ctx.bangla);
+        AddOrdinaryFeastsMatins(list, PsalmTables::ordinaryFeastsMatinsPsalms(), ctx.bangla());
+        addOrdinaryWeeks(list, ctx.bangla());
+        addKingMatins(list, PsalmTables::kingMatinsPsalms(), ctx.bangla());
         break;
     default:
         break;

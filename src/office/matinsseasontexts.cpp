@@ -63,8 +63,8 @@ QStringList fromSeasonList(int season, const QDate &d, const BuildContext &ctx)
     if (row < 0)
         return {};
     ListModel list;
-    if (!populateMatins(list, season, OfficeListTables::table(season, true, ctx.ascensionSunday),
-            OfficeListTables::titles(season, ctx.ascensionSunday, QString()), ctx))
+    if (!populateMatins(list, season, OfficeListTables::table(season, true, ctx.options),
+            OfficeListTables::titles(season, ctx.options, QString()), ctx))
         return {};
     QStringList lines { QString() };
     for (int c = 1; c <= 4; ++c)
@@ -82,15 +82,16 @@ QStringList fromWeekRows(int season, const QDate &d, const BuildContext &ctx)
     const int weekday = weekdayOf(d);
     const int row = 7 * week + weekday - 1;
 
-    QStringList entries = ReadingTable::entries(OfficeListTables::table(season, true, ctx.ascensionSunday));
+    QStringList entries = ReadingTable::entries(OfficeListTables::table(season, true, ctx.options));
     QString psalms;
     if (season == OrdinaryTide) {
         entries = entries.mid(3);
         psalms
             = linesOf(ReadingTable::weeks(PsalmTables::ordinaryMatinsPsalter()).value(psalterWeek)).value(weekday - 1);
     } else {
-        psalms = linesOf(ctx.ascensionSunday ? PsalmTables::easterMatinsPsalmsOpt() : PsalmTables::easterMatinsPsalms())
-                     .value(row);
+        psalms
+            = linesOf(ctx.options.pAscension ? PsalmTables::easterMatinsPsalmsOpt() : PsalmTables::easterMatinsPsalms())
+                  .value(row);
     }
     if (row < 0 || row >= entries.size() || psalms.isEmpty())
         return {};

@@ -18,13 +18,13 @@ bool replacesSunday(const QDate &d, const Module1::AnchorsOfYear &a)
 
 // A feast of the table that a celebration of higher rank displaces this year:
 // Holy Week, the Easter octave and Ascension Thursday.
-bool displacedFeast(const QDate &d, const Module1::AnchorsOfYear &a, const Options &o)
+bool displacedFeast(const QDate &d, const Module1::AnchorsOfYear &a, const Module1::Options &o)
 {
     const QDate easter = anchorDate(a, Module1::EasterAnchor, d.year());
     const qint64 fromEaster = easter.daysTo(d);
     if (fromEaster >= -7 && fromEaster <= 7)
         return true;
-    return !o.ascension && fromEaster == 39;
+    return !o.pAscension && fromEaster == 39;
 }
 
 enum class FeastWalk
@@ -45,7 +45,8 @@ bool solemnityGate(const QDateTime &ref, const Module1::AnchorsOfYear &a)
     return ref.time().hour() >= 16 && (sameDay(d, corpus.addDays(-1)) || sameDay(d, sacred.addDays(-1)));
 }
 
-FeastWalk feastWalk(const QDateTime &ref, const Module1::AnchorsOfYear &a, const Options &o, const TableKeys &keys)
+FeastWalk feastWalk(
+    const QDateTime &ref, const Module1::AnchorsOfYear &a, const Module1::Options &o, const TableKeys &keys)
 {
     if (solemnityGate(ref, a))
         return FeastWalk::Gate;
@@ -87,7 +88,7 @@ FeastWalk feastWalk(const QDateTime &ref, const Module1::AnchorsOfYear &a, const
         return FeastWalk::Today;
     if (isDay(d, a.immaculateDay, a.immaculateMonth) && !evening)
         return FeastWalk::Today;
-    if (o.priest && isDay(d, a.ChristPriestDay, a.ChristPriestMonth))
+    if (o.pPriest && isDay(d, a.ChristPriestDay, a.ChristPriestMonth))
         return FeastWalk::Today;
     if (!flag || displacedFeast(d, a, o))
         return FeastWalk::None;
@@ -105,8 +106,8 @@ enum class MemorialWalk
     Obligatory,
 };
 
-MemorialWalk memorialWalk(
-    const QDateTime &ref, int officeHour, const Module1::AnchorsOfYear &a, const Options &o, const TableKeys &keys)
+MemorialWalk memorialWalk(const QDateTime &ref, int officeHour, const Module1::AnchorsOfYear &a,
+    const Module1::Options &o, const TableKeys &keys)
 {
     const QDate d = ref.date();
     const QDate easter = anchorDate(a, Module1::EasterAnchor, d.year());
@@ -116,9 +117,9 @@ MemorialWalk memorialWalk(
         return MemorialWalk::None;
     if (d >= easter.addDays(-7) && d < easter)
         return MemorialWalk::None;
-    if (!sameDay(d, ashWednesday) && !sunday && !o.optMemories.isEmpty()) {
+    if (!sameDay(d, ashWednesday) && !sunday && !o.pOptMemories.isEmpty()) {
         for (const Memorial &m : keys.memorials) {
-            if (o.optMemories.contains(m.identity) && keyIsDay(m.dateKey, d))
+            if (o.pOptMemories.contains(m.identity) && keyIsDay(m.dateKey, d))
                 return MemorialWalk::UsersChoice;
         }
     }
@@ -251,12 +252,12 @@ int hoursLitOf(int officeHour, int littleHour)
     }
 }
 
-Decision decide(const QDateTime &now, int forcingHour, const Module1::AnchorsOfYear &anchors, const Options &options,
-    const TableKeys &keys, int previousLittleHour)
+Decision decide(const QDateTime &now, int forcingHour, const Module1::AnchorsOfYear &anchors,
+    const Module1::Options &options, const TableKeys &keys, int previousLittleHour)
 {
     Decision r;
-    r.reference = referenceMoment(now, forcingHour, options.readingTime, &r.compline);
-    r.hour = hourFromClock(r.reference, forcingHour, options.readingTime);
+    r.reference = referenceMoment(now, forcingHour, options.pReadingTime, &r.compline);
+    r.hour = hourFromClock(r.reference, forcingHour, options.pReadingTime);
     r.resetEnabled = forcingHour != -1;
     r.evenOdd = r.reference.date().year() % 2 == 0 ? 1 : 0;
     r.hoursLit = hoursLitOf(r.hour.officeHour, r.hour.littleHour >= 0 ? r.hour.littleHour : previousLittleHour);

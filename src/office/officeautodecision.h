@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/yearanchors.h"
+#include "core/module1options.h"
 
 #include <QDateTime>
 #include <QList>
@@ -75,19 +76,6 @@ struct TodayRow
     friend bool operator==(const TodayRow &, const TodayRow &) = default;
 };
 
-struct Options
-{
-    bool readingTime = false; // the Office of Readings at 19:00
-    bool ascension = false; // the Ascension on the Seventh Sunday of Easter
-    bool epiphany = false; // the Epiphany on the Sunday between 2 and 8 January
-    bool corpusDom = false; // Corpus Christi on a Sunday
-    bool priest = false; // Christ the Eternal High Priest is celebrated
-    QStringList optMemories; // the user's memorials, by their "it" title line
-
-    // The options of the global module.
-    static Options current();
-};
-
 // One memorial of the Mass memorial table, whose keys and ranks decide the
 // Office's memorials.
 struct Memorial
@@ -146,10 +134,10 @@ int hoursLitOf(int officeHour, int littleHour);
 
 // The whole decision for the clock's moment now. anchors are those of now's
 // year; previousLittleHour is the little-Hour menu's row before the run.
-Decision decide(const QDateTime &now, int forcingHour, const Module1::AnchorsOfYear &anchors, const Options &options,
-    const TableKeys &keys, int previousLittleHour = 0);
+Decision decide(const QDateTime &now, int forcingHour, const Module1::AnchorsOfYear &anchors,
+    const Module1::Options &options, const TableKeys &keys, int previousLittleHour = 0);
 
-// The same with the program's options, tables and the anchors of now's year.
-Decision decide(const QDateTime &now, int forcingHour, int previousLittleHour = 0);
+// The same with the program's tables and the anchors of now's year for the options.
+Decision decide(const QDateTime &now, int forcingHour, const Module1::Options &options, int previousLittleHour = 0);
 
 } // namespace OfficeAuto

@@ -1,5 +1,4 @@
 #include "calendar/clock.h"
-#include "core/module1options.h"
 #include "mass/massfeasttables.h"
 #include "office/officeautodecision.h"
 #include "office/officetables.h"
@@ -29,12 +28,6 @@ bool isObligatory(const QString &entry)
 
 } // namespace
 
-Options Options::current()
-{
-    return { Module1::options.pReadingTime, Module1::options.pAscension, Module1::options.pEpiphany, Module1::options.pCorpusDom, Module1::options.pPriest,
-        Module1::options.pOptMemories };
-}
-
 TableKeys TableKeys::fromTables()
 {
     TableKeys keys;
@@ -51,12 +44,10 @@ TableKeys TableKeys::fromTables()
     return keys;
 }
 
-Decision decide(const QDateTime &now, int forcingHour, int previousLittleHour)
+Decision decide(const QDateTime &now, int forcingHour, const Module1::Options &options, int previousLittleHour)
 {
     static const TableKeys keys = TableKeys::fromTables();
-    const Options options = Options::current();
-    const Module1::AnchorsOfYear anchors
-        = Module1::yearAnchors(now.date().year(), { options.epiphany, options.corpusDom }, now.time());
+    const Module1::AnchorsOfYear anchors = Module1::yearAnchors(now.date().year(), options, now.time());
     return decide(now, forcingHour, anchors, options, keys, previousLittleHour);
 }
 

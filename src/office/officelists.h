@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/module1options.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -42,12 +44,12 @@ struct BuildContext
     int list = AdventList; // a LitList
     int hour = Lauds; // a DayHour
     int littleHour = 0; // 0 Terce, 1 Sext, 2 None
-    bool bangla = false; // the Bangla interface
+    Module1::Options options;
     bool browse = false; // a whole list picked from the View menu or Manual mode
-    bool complementaryPsalmody = false; // the gradual psalms at Terce and None
-    bool ascensionOnSunday = false;
-    bool priestCelebrated = false; // Christ the Eternal High Priest is kept
     bool isFeast = false; // today's memorial is kept as a feast
+
+    // The Bangla interface.
+    bool bangla() const { return options.banglaMode(); }
 };
 
 // Replaces the list's rows with the day-Hours list of table (one entry per

@@ -35,13 +35,13 @@ OfficeTables::Name seasonTable(int list, bool officeOfReadings, bool ascensionOn
     }
 }
 
-QString movableDate(const QString &placeholder)
+QString movableDate(const QString &placeholder, const Module1::Options &options)
 {
     if (placeholder.startsWith(u'!'))
-        return Module1::returnMotherDate(placeholder, true);
+        return Module1::returnMotherDate(placeholder, true, options);
     if (placeholder.startsWith(u'+'))
-        return Module1::returnXstPriestDate(placeholder, true);
-    return Module1::returnImmaculateDate(placeholder, true);
+        return Module1::returnXstPriestDate(placeholder, true, options);
+    return Module1::returnImmaculateDate(placeholder, true, options);
 }
 
 void replaceFirst(QString &text, const QString &placeholder, const QString &by)
@@ -52,24 +52,25 @@ void replaceFirst(QString &text, const QString &placeholder, const QString &by)
 
 } // namespace
 
-QString table(int list, bool officeOfReadings, bool ascensionOnSunday)
+QString table(int list, bool officeOfReadings, const Module1::Options &options)
 {
     if (list >= AdventList && list <= OrdinaryList)
-        return OfficeTables::table(seasonTable(list, officeOfReadings, ascensionOnSunday));
+        return OfficeTables::table(seasonTable(list, officeOfReadings, options.pAscension));
     if (list == FeastsList) {
         return ReadingTable::withMovableDates(
             OfficeTables::table(officeOfReadings ? OfficeTables::MatinsFeastsTable : OfficeTables::LitFeastsTable),
-            movableDate);
+            [&options](const QString &placeholder) { return movableDate(placeholder, options); });
     }
     if (list == MemorialsList)
         return OfficeTables::table(OfficeTables::LitMemoriesTable);
     return QString();
 }
 
-QString titles(int list, bool ascensionOnSunday, const QString &lang)
+QString titles(int list, const Module1::Options &options, const QString &lang)
 {
     if (list >= AdventList && list <= OrdinaryList) {
-        const QString seasons = ascensionOnSunday ? MainWinTexts::kWeeksOptAll(lang) : MainWinTexts::kWeeksAllLit(lang);
+        const QString seasons
+            = options.pAscension ? MainWinTexts::kWeeksOptAll(lang) : MainWinTexts::kWeeksAllLit(lang);
         return TextUtil::normalizeLineEnds(seasons.split(u'*').value(list));
     }
     if (list == MemorialsList)
@@ -78,9 +79,9 @@ QString titles(int list, bool ascensionOnSunday, const QString &lang)
         return QString();
     // Every line of the Eternal High Priest takes the date.
     QString lines = TextUtil::normalizeLineEnds(MainWinTexts::kSolemnAllLit(lang));
-    replaceFirst(lines, u"!!!"_s, Module1::returnMotherDate(QString(), false));
-    lines.replace(u"+++"_s, Module1::returnXstPriestDate(QString(), false));
-    replaceFirst(lines, u"???"_s, Module1::returnImmaculateDate(QString(), false));
+    replaceFirst(lines, u"!!!"_s, Module1::returnMotherDate(QString(), false, options));
+    lines.replace(u"+++"_s, Module1::returnXstPriestDate(QString(), false, options));
+    replaceFirst(lines, u"???"_s, Module1::returnImmaculateDate(QString(), false, options));
     return lines;
 }
 

@@ -145,7 +145,7 @@ BlockResult christmasBlock(const RowContext &ctx, const Today &t)
         return {};
     if (day == 1)
         return rowAt(5, false, true);
-    if (!ctx.options.epiphany) {
+    if (!ctx.options.pEpiphany) {
         if (day == 6)
             return rowAt(13, false, true);
         if (day == 5 && t.evening)
@@ -204,9 +204,9 @@ SeasonRow easter(const RowContext &ctx, const Today &t)
     BlockResult b;
     if (d >= e && d <= p) {
         const QDate ascension = p.addDays(-10);
-        if (!ctx.options.ascension && d == ascension)
+        if (!ctx.options.pAscension && d == ascension)
             b = rowAt(39, false, true);
-        else if (!ctx.options.ascension && d == ascension.addDays(-1) && t.evening)
+        else if (!ctx.options.pAscension && d == ascension.addDays(-1) && t.evening)
             b = rowAt(39, true);
         else
             b = rowAt(int(e.daysTo(d)));
@@ -230,7 +230,7 @@ BlockResult ordinaryBlock(const RowContext &ctx, const Today &t)
     if (!(d > pentecost && d < anchor(ctx, Module1::AdventAnchor, year)))
         return {};
     const QDate trinity = pentecost.addDays(7);
-    const QDate corpus = trinity.addDays(ctx.options.corpusDom ? 7 : 4);
+    const QDate corpus = trinity.addDays(ctx.options.pCorpusDom ? 7 : 4);
     const QDate sacred = pentecost.addDays(19);
     // On a Saturday the Office of Readings is already tomorrow's at any hour.
     const bool saturdayReadings = t.weekday == Saturday && ctx.hoursLit == HoursReadings;

@@ -16,7 +16,7 @@ struct RowContext
     int hoursLit = HoursLauds; // the Hours menu row after the run
     int officeHour = Lauds; // the Hour whose list is on screen
     const Module1::AnchorsOfYear &anchors;
-    const Options &options;
+    const Module1::Options &options;
     const TableKeys &keys;
 
     // The Compline and Invitatory lists are not the list the rules count in.

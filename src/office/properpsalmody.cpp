@@ -38,7 +38,7 @@ QString middayLine(Fill &fill, const QString &line, const QDate &rowDate)
     const int hour = fill.ctx.littleHour;
     if (line.contains(u'#'))
         return TextUtil::nthField(line, QStringLiteral("#"), hour + 1);
-    if (!fill.ctx.complementaryPsalmody)
+    if (!fill.ctx.options.pComplementPs)
         return line;
     using TextUtil::contains;
     if (hour == 1)

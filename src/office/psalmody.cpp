@@ -42,7 +42,7 @@ QString hourLine(const Fill &fill, const QString &entry)
         const QString midday = lines.value(1);
         if (midday.contains(u'#'))
             return TextUtil::nthField(midday, QStringLiteral("#"), fill.ctx.littleHour + 1);
-        if (fill.ctx.complementaryPsalmody && fill.ctx.littleHour != 1)
+        if (fill.ctx.options.pComplementPs && fill.ctx.littleHour != 1)
             return gradualPart(QString(), fill.ctx.littleHour);
         return midday;
     }
@@ -101,7 +101,7 @@ QString Fill::shown(const QString &stored)
 {
     auto it = m_shown.constFind(stored);
     if (it == m_shown.cend())
-        it = m_shown.insert(stored, BibleRef::displayForm(stored, { .bangla = ctx.bangla }));
+        it = m_shown.insert(stored, BibleRef::displayForm(stored, { .bangla = ctx.bangla() }));
     return *it;
 }
 

@@ -91,7 +91,7 @@ void add28to30(Fill &fill)
     if (fill.ctx.hour != LittleHours)
         return;
     static const QStringList weekdays = TextUtil::lines(PsalmTables::weekOneMiddayTable());
-    const bool gradual = fill.ctx.complementaryPsalmody && fill.ctx.littleHour != 1;
+    const bool gradual = fill.ctx.options.pComplementPs && fill.ctx.littleHour != 1;
     for (int day = 29, row = 2; day <= 31; ++day, ++row) {
         const QString line = gradual ? gradualPart(QString(), fill.ctx.littleHour)
                                      : weekdays.value(weekdayIndex(dayOfYear(fill, 12, day)));

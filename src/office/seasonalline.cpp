@@ -43,7 +43,7 @@ QString christmasTitle(const QString &titleLine)
 QString returnSeasonalLine(Fill &fill, const QString &titleLine, const QDate &d)
 {
     const auto [season, week] = fill.seasonAndWeek(d);
-    const QStringList &entries = seasonEntries(season, fill.ctx.ascensionOnSunday);
+    const QStringList &entries = seasonEntries(season, fill.ctx.options.pAscension);
     const int line = fill.ctx.hour + 1;
 
     if (season == ChristmasTide) {

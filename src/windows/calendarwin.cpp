@@ -85,7 +85,8 @@ void CalendarWin::populateGeneralCal()
     const ListModel::Batch batch(list);
     list.removeAllRows();
     // Pixel widths of the first three columns; the fourth takes the rest.
-    const int widths[3] = { bangla ? 60 : 75, bangla ? 30 : 35, bangla ? 520 : (Module1::options.pItalian ? 580 : 574) };
+    const int widths[3]
+        = { bangla ? 60 : 75, bangla ? 30 : 35, bangla ? 520 : (Module1::options.pItalian ? 580 : 574) };
     const double listWidth = fixedWidth - 2 * listLeft;
     QStringList percents;
     for (int px : widths)

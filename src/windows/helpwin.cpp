@@ -60,7 +60,8 @@ void HelpWin::Event_Open()
 {
     Module1::options.pHelpWidth = std::max(Module1::options.pHelpWidth, minimumWidth());
     Module1::options.pHelpHeight = std::max(Module1::options.pHelpHeight, minimumHeight());
-    setGeometry(Module1::options.pHelpLeft, Module1::options.pHelpTop, Module1::options.pHelpWidth, Module1::options.pHelpHeight);
+    setGeometry(Module1::options.pHelpLeft, Module1::options.pHelpTop, Module1::options.pHelpWidth,
+        Module1::options.pHelpHeight);
     setWindowTitle(Module1::HelpTitle(lang()));
     Module1::resetBounds(this);
 }

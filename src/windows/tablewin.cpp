@@ -120,8 +120,8 @@ TableWin::TableWin(QWidget *parent)
     easterBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     easterBox->setItemDelegate(new FillPainter(
         [this](int row, int column, bool selected) {
-            return SecondaryListPaint::yearTableCell(
-                row, column, easterBox->list().rowCount(), selected, Appearance::isDark(), Module1::options.pTableColor);
+            return SecondaryListPaint::yearTableCell(row, column, easterBox->list().rowCount(), selected,
+                Appearance::isDark(), Module1::options.pTableColor);
         },
         easterBox));
 

@@ -72,18 +72,20 @@ TEST_F(OfficeListsWinTest, SeasonBuildClearsTheGuardAndAFailedOneKeepsTheList)
     for (int item = 0; item < 8; ++item)
         win->LitPopupMenu1->addRow(QString::number(item));
     win->LitPopupMenu1->setListIndex(2);
-    win->populateMatins(OfficeListTables::table(2, true, false), OfficeListTables::titles(2, false, QString()));
+    win->populateMatins(
+        OfficeListTables::table(2, true, Module1::options), OfficeListTables::titles(2, Module1::options, QString()));
     EXPECT_FALSE(win->deleting);
     ASSERT_EQ(list().rowCount(), 46);
     EXPECT_EQ(win->officeBox->listIndex(), -1);
 
     win->LitPopupMenu1->setListIndex(4);
-    win->populateMatins(OfficeListTables::table(2, true, false), OfficeListTables::titles(2, false, QString()));
+    win->populateMatins(
+        OfficeListTables::table(2, true, Module1::options), OfficeListTables::titles(2, Module1::options, QString()));
     EXPECT_FALSE(win->deleting);
     EXPECT_EQ(list().rowCount(), 46);
 
-    win->populateMatinsSolemn(OfficeListTables::table(OfficeLists::FeastsList, true, false),
-        OfficeListTables::titles(OfficeLists::FeastsList, false, QString()));
+    win->populateMatinsSolemn(OfficeListTables::table(OfficeLists::FeastsList, true, Module1::options),
+        OfficeListTables::titles(OfficeLists::FeastsList, Module1::options, QString()));
     EXPECT_FALSE(win->deleting);
     EXPECT_EQ(list().rowCount(), 42);
 }

@@ -85,7 +85,9 @@ protected:
             index.identityLines << QStringLiteral("memoria %1").arg(i);
         return index;
     }
-    static bool isFeast(const QDate &d) { return MainWinCalendar::returnIsFeast(d, fixtureIndex); }
+    bool isFeast(const QDate &d) const { return MainWinCalendar::returnIsFeast(d, fixtureIndex, options); }
+
+    Options options;
 };
 
 TEST_F(ChosenMemorials, TheKeyListHoldsTheMemorialDatesInTableOrder)
@@ -111,20 +113,19 @@ TEST_F(ChosenMemorials, TheKeyListHoldsTheMemorialDatesInTableOrder)
 
 TEST_F(ChosenMemorials, NothingChosen)
 {
-    Module1::options.pOptMemories.clear();
     bool asked = false;
     const auto index = [&asked] {
         asked = true;
         return fixtureIndex();
     };
     for (const QDate &d : { QDate(2025, 1, 2), QDate(2025, 9, 5), QDate(2025, 12, 31) })
-        EXPECT_FALSE(MainWinCalendar::returnIsFeast(d, index));
+        EXPECT_FALSE(MainWinCalendar::returnIsFeast(d, index, options));
     EXPECT_FALSE(asked);
 }
 
 TEST_F(ChosenMemorials, OneChosenMemorialMatchesItsDayAndMonthOnly)
 {
-    Module1::options.pOptMemories = { "MEMORIA 119" }; // 5 September, ignoring case
+    options.pOptMemories = { "MEMORIA 119" }; // 5 September, ignoring case
     EXPECT_TRUE(isFeast(QDate(2025, 9, 5)));
     EXPECT_TRUE(isFeast(QDate(2031, 9, 5)));
     EXPECT_FALSE(isFeast(QDate(2025, 9, 6)));
@@ -134,7 +135,7 @@ TEST_F(ChosenMemorials, OneChosenMemorialMatchesItsDayAndMonthOnly)
 
 TEST_F(ChosenMemorials, AStoredChoiceWithoutItsLineNeverMatches)
 {
-    Module1::options.pOptMemories = { "memoria 1000", "a renamed memorial" };
+    options.pOptMemories = { "memoria 1000", "a renamed memorial" };
     for (const QString &key : massMemorialIndex().dateKeys) {
         const QStringList fields = key.split('.');
         EXPECT_FALSE(isFeast(QDate(2025, fields[1].toInt(), fields[0].toInt())));
@@ -143,7 +144,7 @@ TEST_F(ChosenMemorials, AStoredChoiceWithoutItsLineNeverMatches)
 
 TEST_F(ChosenMemorials, AnyMemorialOfADateMarksThatDate)
 {
-    Module1::options.pOptMemories = { "memoria 5", "memoria 60" }; // 20 January, third memorial of 25 May
+    options.pOptMemories = { "memoria 5", "memoria 60" }; // 20 January, third memorial of 25 May
     EXPECT_TRUE(isFeast(QDate(2025, 5, 25)));
     EXPECT_TRUE(isFeast(QDate(2025, 1, 20)));
     EXPECT_FALSE(isFeast(QDate(2025, 5, 26)));

@@ -94,47 +94,50 @@ protected:
 
 TEST_F(MovableMemorialDates, KeysAndTextsIn2025)
 {
+    Options o;
     computeYear(2025);
-    EXPECT_EQ(returnMotherDate(QString(), false), "9 June");
-    EXPECT_EQ(returnMotherDate("!!!]", true), "9.6.]9 June");
-    EXPECT_EQ(returnXstPriestDate("+++.B]", true), "12.6.]12 June");
-    EXPECT_EQ(returnImmaculateDate("???]", false), "28.6.]28 June");
+    EXPECT_EQ(returnMotherDate(QString(), false, o), "9 June");
+    EXPECT_EQ(returnMotherDate("!!!]", true, o), "9.6.]9 June");
+    EXPECT_EQ(returnXstPriestDate("+++.B]", true, o), "12.6.]12 June");
+    EXPECT_EQ(returnImmaculateDate("???]", false, o), "28.6.]28 June");
 
-    Module1::options.pItalian = true;
-    EXPECT_EQ(returnImmaculateDate(QString(), false), "28 Giugno");
-    EXPECT_EQ(returnMotherDate("!!!]", true), "9.6.]9 Giugno");
+    o.pItalian = true;
+    EXPECT_EQ(returnImmaculateDate(QString(), false, o), "28 Giugno");
+    EXPECT_EQ(returnMotherDate("!!!]", true, o), "9.6.]9 Giugno");
 }
 
 TEST_F(MovableMemorialDates, BanglaTextOnlyWithIndicInBanglaMode)
 {
+    Options o;
     computeYear(2025);
-    Module1::options.pLanguage = true;
-    EXPECT_EQ(returnMotherDate("!!!]", true), QString::fromUtf8("9.6.]৯ জুন"));
-    EXPECT_EQ(returnMotherDate(QString(), false), "9 June");
-    EXPECT_EQ(returnXstPriestDate("+++]", true), QString::fromUtf8("12.6.]১২ জুন"));
-    Module1::options.pItalian = true; // the Bangla word wins over the Italian one
-    EXPECT_EQ(returnImmaculateDate(QString(), true), QString::fromUtf8("২৮ জুন"));
-    EXPECT_EQ(returnImmaculateDate(QString(), false), "28 Giugno");
+    o.pLanguage = true;
+    EXPECT_EQ(returnMotherDate("!!!]", true, o), QString::fromUtf8("9.6.]৯ জুন"));
+    EXPECT_EQ(returnMotherDate(QString(), false, o), "9 June");
+    EXPECT_EQ(returnXstPriestDate("+++]", true, o), QString::fromUtf8("12.6.]১২ জুন"));
+    o.pItalian = true; // the Bangla word wins over the Italian one
+    EXPECT_EQ(returnImmaculateDate(QString(), true, o), QString::fromUtf8("২৮ জুন"));
+    EXPECT_EQ(returnImmaculateDate(QString(), false, o), "28 Giugno");
 }
 
 TEST_F(MovableMemorialDates, MayAndJuly)
 {
+    Options o;
     computeYear(2008); // Pentecost 11 May
-    EXPECT_EQ(returnMotherDate(QString(), false), "12 May");
-    EXPECT_EQ(returnImmaculateDate(QString(), false), "31 May");
+    EXPECT_EQ(returnMotherDate(QString(), false, o), "12 May");
+    EXPECT_EQ(returnImmaculateDate(QString(), false, o), "31 May");
 
     computeYear(2038); // Immaculate Heart on 3 July
-    EXPECT_EQ(returnImmaculateDate(QString(), false), "3 July");
-    Module1::options.pItalian = true;
-    EXPECT_EQ(returnImmaculateDate(QString(), false), "3 Luglio");
-    Module1::options.pItalian = false;
-    Module1::options.pBangla = true;
-    EXPECT_EQ(returnImmaculateDate("???]", true), QString::fromUtf8("3.7.]৩ জুলাই"));
-    EXPECT_EQ(returnXstPriestDate(QString(), true), QString::fromUtf8("১৭ জুন"));
+    EXPECT_EQ(returnImmaculateDate(QString(), false, o), "3 July");
+    o.pItalian = true;
+    EXPECT_EQ(returnImmaculateDate(QString(), false, o), "3 Luglio");
+    o.pItalian = false;
+    o.pBangla = true;
+    EXPECT_EQ(returnImmaculateDate("???]", true, o), QString::fromUtf8("3.7.]৩ জুলাই"));
+    EXPECT_EQ(returnXstPriestDate(QString(), true, o), QString::fromUtf8("১৭ জুন"));
 
     computeYear(2000); // Immaculate Heart on 1 July
-    Module1::options.pBangla = false;
-    EXPECT_EQ(returnImmaculateDate("???]", false), "1.7.]1 July");
-    Module1::options.pItalian = true;
-    EXPECT_EQ(returnImmaculateDate("???]", false), "1.7.]1° Luglio");
+    o.pBangla = false;
+    EXPECT_EQ(returnImmaculateDate("???]", false, o), "1.7.]1 July");
+    o.pItalian = true;
+    EXPECT_EQ(returnImmaculateDate("???]", false, o), "1.7.]1° Luglio");
 }

@@ -13,7 +13,8 @@ struct MomentCase
 
 void expectSundayReadings(const MomentCase &c)
 {
-    EXPECT_EQ(MainWinCalendar::ReturnAshAscens(c.moment), c.expected) << c.moment.toString().toStdString();
+    EXPECT_EQ(MainWinCalendar::ReturnAshAscens(c.moment, Module1::options), c.expected)
+        << c.moment.toString().toStdString();
 }
 
 } // namespace

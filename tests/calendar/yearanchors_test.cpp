@@ -209,7 +209,7 @@ TEST_F(YearAnchorsOfAnyYear, AnotherYearLeavesTheStoredAnchorsAlone)
         const QList<AnchorPair> stored = pPonjika;
         const QDateTime corpus = corpusDate;
 
-        const AnchorsOfYear other = yearAnchors(2030, { epiphany, epiphany }, QTime(10, 30, 15));
+        const AnchorsOfYear other = yearAnchors(2030, Module1::options, QTime(10, 30, 15));
         EXPECT_EQ(pairDate(other.ponjika.at(EasterAnchor), 2030), gregorianEaster(2030));
         EXPECT_EQ(pairDate(pPonjika.at(EasterAnchor), 2025), gregorianEaster(2025));
         EXPECT_EQ(pPonjika.size(), stored.size());

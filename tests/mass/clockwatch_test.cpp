@@ -67,7 +67,7 @@ struct Shown
 Shown freshStart(const QDateTime &now)
 {
     static const Module1::MemorialIndex memorials = Module1::massMemorialIndex();
-    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(now, feastKeys(), memorials);
+    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(now, Module1::options, feastKeys(), memorials);
     return { decision, todaysRow(decision, now) };
 }
 

@@ -34,7 +34,7 @@ void PrintTo(const Case &c, std::ostream *os)
 void expectCase(const Case &c)
 {
     const QDateTime now = at(c.moment);
-    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(now);
+    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(now, Module1::options);
     EXPECT_EQ(decision.listKind, c.listKind);
     EXPECT_EQ(decision.season, c.season);
     EXPECT_EQ(decision.cycle, QString::fromLatin1(c.cycle));

@@ -116,10 +116,11 @@ QStringList feastsListTitles(const QDateTime &moment)
 MassTodayRow todaysRow(const MassAutoDecision &decision, const QDateTime &moment)
 {
     if (decision.listKind == SundayList)
-        return MainWinMassAuto::todaysSundayRow(
-            decision.season, moment, static_cast<int>(sundayListTitles(decision.season, moment).size()));
+        return MainWinMassAuto::todaysSundayRow(decision.season, moment,
+            static_cast<int>(sundayListTitles(decision.season, moment).size()), Module1::options);
     if (decision.listKind == WeekdayList)
-        return MainWinMassAuto::todaysWeekRow(decision.season, moment, weekdayListTags(decision.season));
+        return MainWinMassAuto::todaysWeekRow(
+            decision.season, moment, weekdayListTags(decision.season), Module1::options);
     return {};
 }
 

@@ -57,7 +57,7 @@ TEST_P(WithOptions, GiveListSeasonCycleRowAndNotice)
     const Case &c = GetParam();
     set(c.option);
     const QDateTime now = at(c.moment);
-    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(now);
+    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(now, Module1::options);
     EXPECT_EQ(decision.listKind, c.listKind);
     EXPECT_EQ(decision.season, c.season);
     EXPECT_EQ(decision.cycle, QString::fromLatin1(c.cycle));
@@ -122,16 +122,17 @@ TEST_F(OptionalMemorial, ShowsTheMemorialsListOnlyOnAnOrdinaryWeekday)
     const Module1::MemorialIndex memorials = Module1::massMemorialIndex();
     const qsizetype francis = memorials.dateKeys.indexOf(QStringLiteral("24.1."));
     ASSERT_GE(francis, 0);
-    Module1::options.pOptMemories = { memorials.identityLines.at(francis) };
+    Module1::Options o;
+    o.pOptMemories = { memorials.identityLines.at(francis) };
     const auto decide = [&](const char *moment) {
-        return MainWinMassAuto::decideMassAuto(at(moment), feastKeys(), memorials).listKind;
+        return MainWinMassAuto::decideMassAuto(at(moment), o, feastKeys(), memorials).listKind;
     };
     EXPECT_EQ(decide("2025-01-24 10:00"), MemorialsList); // Friday
     EXPECT_EQ(decide("2026-01-24 10:00"), MemorialsList); // Saturday morning
     EXPECT_EQ(decide("2026-01-24 16:00"), SundayList); // Saturday evening
     EXPECT_EQ(decide("2027-01-24 10:00"), SundayList); // Sunday
 
-    Module1::options.pOptMemories = { QStringLiteral("someone else") };
+    o.pOptMemories = { QStringLiteral("someone else") };
     EXPECT_EQ(decide("2025-01-24 10:00"), WeekdayList);
 }
 
@@ -141,16 +142,18 @@ TEST_F(OptionalMemorial, GivesWayToTheMovedAnnunciation)
     const Module1::MemorialIndex memorials = Module1::massMemorialIndex();
     const qsizetype vincent = memorials.dateKeys.indexOf(QStringLiteral("5.4."));
     ASSERT_GE(vincent, 0);
-    Module1::options.pOptMemories = { memorials.identityLines.at(vincent) };
+    Module1::Options o;
+    o.pOptMemories = { memorials.identityLines.at(vincent) };
     const QDateTime moment = at("2027-04-05 10:00");
-    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(moment, feastKeys(), memorials);
+    const MassAutoDecision decision = MainWinMassAuto::decideMassAuto(moment, o, feastKeys(), memorials);
     EXPECT_EQ(decision.listKind, WeekdayList);
     const MassTodayRow row = todaysRow(decision, moment);
     EXPECT_TRUE(row.inFeastsList);
     EXPECT_EQ(titleOf(decision, row, moment), QStringLiteral("25 March - Annunciation of the Lord, Solemnity"));
     // The next year St Vincent Ferrer falls on an ordinary weekday of Lent.
     Module1::pPonjika.clear();
-    EXPECT_EQ(MainWinMassAuto::decideMassAuto(at("2028-04-05 10:00"), feastKeys(), memorials).listKind, MemorialsList);
+    EXPECT_EQ(
+        MainWinMassAuto::decideMassAuto(at("2028-04-05 10:00"), o, feastKeys(), memorials).listKind, MemorialsList);
 }
 
 TEST_F(OptionalMemorial, GivesWayToAshWednesdayAndHolyWeek)
@@ -158,9 +161,10 @@ TEST_F(OptionalMemorial, GivesWayToAshWednesdayAndHolyWeek)
     // A small index: chosen memorials on Ash Wednesday, on the Tuesday of Holy
     // Week 2025 and on an ordinary weekday of Lent; the last line has no entry.
     const Module1::MemorialIndex memorials { { "5.3.", "15.4.", "7.3." }, { "ash", "holy", "lent", "no entry" } };
-    Module1::options.pOptMemories = { "ash", "holy", "lent", "no entry" };
+    Module1::Options o;
+    o.pOptMemories = { "ash", "holy", "lent", "no entry" };
     const auto decide = [&](const char *moment) {
-        return MainWinMassAuto::decideMassAuto(at(moment), feastKeys(), memorials).listKind;
+        return MainWinMassAuto::decideMassAuto(at(moment), o, feastKeys(), memorials).listKind;
     };
     EXPECT_EQ(decide("2025-03-05 10:00"), SundayList);
     EXPECT_EQ(decide("2025-04-15 10:00"), WeekdayList);

@@ -15,13 +15,14 @@
 class MassListsTest : public ListsFixture
 {
 protected:
-    // A context for a build at moment; the anchors are those of its year.
-    static MassLists::BuildContext context(const QDateTime &moment, bool browse = false, bool showAll = false)
+    // A context for a build at moment with the test's options; the anchors are
+    // those of its year.
+    MassLists::BuildContext context(const QDateTime &moment, bool browse = false, bool showAll = false) const
     {
         Module1::pPonjika.clear();
         MassLists::BuildContext ctx;
         ctx.now = moment;
-        ctx.bangla = Module1::banglaMode();
+        ctx.options = options;
         ctx.browse = browse;
         ctx.showAll = browse || showAll;
         return ctx;
@@ -62,4 +63,7 @@ protected:
         }
         return -1;
     }
+
+    // The options of the lists the test builds.
+    Module1::Options options;
 };

@@ -81,10 +81,10 @@ TEST_F(FeastsListTest, ImpededRowsOfTheYear)
 {
     // All Souls on Sunday 2 November keeps its place at Mass.
     const QSet<QString> sundays2025 { u"26.1."_s, u"10.8."_s, u"24.8."_s, u"21.9."_s, u"30.11."_s, u"28.12."_s };
-    Module1::options.pPriest = true;
+    options.pPriest = true;
     build("2025-03-10 10:00");
     EXPECT_EQ(skippedKeys(), sundays2025);
-    Module1::options.pPriest = false;
+    options.pPriest = false;
     build("2025-03-10 10:00");
     EXPECT_EQ(skippedKeys(), sundays2025 + QSet<QString> { u"12.6."_s });
 
@@ -106,7 +106,7 @@ TEST_F(FeastsListTest, ImpededRowsOfTheYear)
         { "2025-03-10 10:00", u"14.9."_s, false },
         { "2025-03-10 10:00", u"9.11."_s, false },
     };
-    Module1::options.pPriest = true;
+    options.pPriest = true;
     for (const Case &c : cases) {
         build(c.moment);
         const int row = rowOfKey(list, c.key);
@@ -115,7 +115,7 @@ TEST_F(FeastsListTest, ImpededRowsOfTheYear)
     }
 
     // Pentecost on 27 May 2012: Christ the Eternal High Priest on 31 May, with the Visitation.
-    Module1::options.pPriest = false;
+    options.pPriest = false;
     build("2012-03-10 10:00");
     EXPECT_EQ(list.rowTag(rowOfKey(list, u"31.5."_s)).toInt(), SkippedRowTag);
 }
@@ -123,7 +123,7 @@ TEST_F(FeastsListTest, ImpededRowsOfTheYear)
 TEST_F(FeastsListTest, MemorialsTakeTheirWeekdaysReadings)
 {
     // Partial precedence: St Martha on Tuesday of the 17th week, year I.
-    Module1::options.pMemoryOpt = true;
+    options.pMemoryOpt = true;
     build("2025-03-10 10:00");
     int martha = rowOfKey(list, u"29.7."_s);
     EXPECT_EQ(list.cellTag(martha, 1).toString(), u"যাত্রা*৩৩:৭-১১; ৩৪:৫-৯, ২৮"_s);
@@ -133,7 +133,7 @@ TEST_F(FeastsListTest, MemorialsTakeTheirWeekdaysReadings)
     EXPECT_FALSE(list.rowTag(martha).isValid());
     // The hidden list ends as the weekday list of the last memorial looked up (2 October).
     ListModel fresh;
-    fillWeekdayListForDate(fresh, at("2025-10-02 10:00"), false);
+    fillWeekdayListForDate(fresh, at("2025-10-02 10:00"), options);
     EXPECT_EQ(extra.rowCount(), fresh.rowCount());
     EXPECT_EQ(extra.listIndex(), fresh.listIndex());
     EXPECT_EQ(tags(extra, 1), tags(fresh, 1));
@@ -152,7 +152,7 @@ TEST_F(FeastsListTest, MemorialsTakeTheirWeekdaysReadings)
     EXPECT_EQ(list.cellTag(timothy, 4).toString(), u"মার্ক*৩:২২-৩০"_s);
 
     // Full table: only the Immaculate Heart, on Saturday of the 12th week in 2025.
-    Module1::options.pMemoryOpt = false;
+    options.pMemoryOpt = false;
     build("2025-03-10 10:00");
     EXPECT_EQ(list.cellTag(12, 1).toString(), u"আদি*১৮:১-১৫"_s);
     EXPECT_EQ(list.cellTag(12, 2).toString(), u"লুক*১:৪৬-৫০, ৫৩-৫৫"_s);
@@ -162,7 +162,7 @@ TEST_F(FeastsListTest, MemorialsTakeTheirWeekdaysReadings)
 
 TEST_F(FeastsListTest, BanglaInterface)
 {
-    Module1::options.pLanguage = true;
+    options.pLanguage = true;
     build("2025-03-10 10:00", false, true);
     EXPECT_EQ(list.columnWidths(), u"32%, 22%"_s);
     EXPECT_EQ(list.cell(0, 0), u"২৫ জানুয়ারী - প্রেরিতদূত সাধু পলের অন্তরে খ্রিষ্টবিশ্বাস-জাগরণ, পর্ব"_s);
@@ -287,7 +287,7 @@ TEST_F(MemorialsListTest, RowsKeysAndReferences)
     EXPECT_EQ(list.cellTag(0, 1).toString(), u"এফে*৪:১-৭, ১১-১৩"_s);
     EXPECT_EQ(list.cell(0, LinkMarkColumn), QString());
 
-    Module1::options.pLanguage = true;
+    options.pLanguage = true;
     build("2025-03-10 10:00");
     EXPECT_TRUE(list.cell(0, 0).startsWith(u"২ জানুয়ারী - "_s));
     EXPECT_EQ(list.cell(0, 1), u"এফে ৪:১-৭, ১১-১৩"_s);
@@ -333,7 +333,7 @@ TEST_F(MemorialsListTest, SaturdayEveningCelebratedMemorialAndBrowseView)
     EXPECT_EQ(list.rowTag(1).toInt(), SkippedRowTag);
 
     // A celebrated optional memorial keeps its day: St Henry on Sunday 13 July 2025.
-    Module1::options.pOptMemories = { Module1::kMemoriesAll(u"it"_s).split(u'\n').at(83) };
+    options.pOptMemories = { Module1::kMemoriesAll(u"it"_s).split(u'\n').at(83) };
     build("2025-03-10 10:00");
     EXPECT_FALSE(list.rowTag(83).isValid());
 

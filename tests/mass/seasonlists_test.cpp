@@ -200,7 +200,7 @@ TEST_F(SundayListTest, EasterVigilLeavesTheFirstReadingEmpty)
 
 TEST_F(SundayListTest, BanglaInterfaceShowsTheTableTitlesAndDigits)
 {
-    Module1::options.pLanguage = true;
+    options.pLanguage = true;
     ListModel list;
     setHeaders(list, 0, true);
     QStringList web;
@@ -288,7 +288,7 @@ TEST_F(MassListsTest, LentWeekTagsSkipTheOptionalWeeks)
 
 TEST_F(MassListsTest, WeekdayListInTheBanglaInterface)
 {
-    Module1::options.pLanguage = true;
+    options.pLanguage = true;
     ListModel list;
     setHeaders(list, 1, true);
     buildWeekdayList(list, 4, MassTables::seasonTable(4, 1), context(at("2026-07-10 10:00")), false);
@@ -322,29 +322,30 @@ TEST_F(MassListsTest, WeekdayListForADate)
     for (const DateCase &c : cases) {
         ListModel extra;
         Module1::pPonjika.clear();
-        fillWeekdayListForDate(extra, at(c.moment), false);
+        fillWeekdayListForDate(extra, at(c.moment), {});
         EXPECT_EQ(extra.rowCount(), c.rows) << c.moment;
         EXPECT_EQ(extra.listIndex(), c.selected) << c.moment;
         EXPECT_EQ(extra.columnCount(), 4);
     }
     ListModel extra;
-    fillWeekdayListForDate(extra, at("2025-04-21 10:00"), false);
+    fillWeekdayListForDate(extra, at("2025-04-21 10:00"), {});
     EXPECT_EQ(extra.cell(0, 0), u"Easter Octave - Monday"_s);
-    Module1::options.pLanguage = true;
-    fillWeekdayListForDate(extra, at("2025-04-21 10:00"), true);
+    Module1::Options bangla;
+    bangla.pLanguage = true;
+    fillWeekdayListForDate(extra, at("2025-04-21 10:00"), bangla);
     EXPECT_EQ(extra.cell(0, 0), u"পাস্কা-অষ্টাহ - সোমবার"_s);
 }
 
 TEST_F(MassListsTest, WeekdayListForADateKeepsTheCivilYearsCycle)
 {
     ListModel extra;
-    fillWeekdayListForDate(extra, QDateTime(), false); // no date: an empty list
+    fillWeekdayListForDate(extra, QDateTime(), {}); // no date: an empty list
     EXPECT_EQ(extra.rowCount(), 0);
     EXPECT_EQ(extra.listIndex(), -1);
-    fillWeekdayListForDate(extra, at("2026-07-10 10:00"), false);
+    fillWeekdayListForDate(extra, at("2026-07-10 10:00"), {});
     EXPECT_EQ(extra.cellTag(0, 1).toString(), u"১ শামু*১:১-৮"_s);
     Module1::pPonjika.clear();
-    fillWeekdayListForDate(extra, at("2025-07-10 10:00"), false);
+    fillWeekdayListForDate(extra, at("2025-07-10 10:00"), {});
     EXPECT_EQ(extra.cellTag(0, 1).toString(), u"হিব্রু*১:১-৬"_s);
 }
 

@@ -17,7 +17,7 @@ class TodaysRow : public Options
 MassTodayRow weekRow(int season, const char *moment)
 {
     Module1::pPonjika.clear();
-    return MainWinMassAuto::todaysWeekRow(season, at(moment), weekdayListTags(season));
+    return MainWinMassAuto::todaysWeekRow(season, at(moment), weekdayListTags(season), Module1::options);
 }
 
 QString weekTitle(int season, const char *moment)
@@ -47,9 +47,9 @@ TEST_F(TodaysRow, WeekdayListSelectsNothingOnSundays)
 
 TEST_F(TodaysRow, DaysNoRuleNamesSelectNothing)
 {
-    EXPECT_EQ(MainWinMassAuto::todaysSundayRow(0, at("2025-12-10 10:00"), 4), MassTodayRow {});
-    EXPECT_EQ(MainWinMassAuto::todaysSundayRow(0, at("2025-12-13 15:59"), 4), MassTodayRow {});
-    EXPECT_EQ(MainWinMassAuto::todaysSundayRow(5, at("2025-12-14 10:00"), 4), MassTodayRow {});
+    EXPECT_EQ(MainWinMassAuto::todaysSundayRow(0, at("2025-12-10 10:00"), 4, Module1::options), MassTodayRow {});
+    EXPECT_EQ(MainWinMassAuto::todaysSundayRow(0, at("2025-12-13 15:59"), 4, Module1::options), MassTodayRow {});
+    EXPECT_EQ(MainWinMassAuto::todaysSundayRow(5, at("2025-12-14 10:00"), 4, Module1::options), MassTodayRow {});
     EXPECT_EQ(weekRow(-1, "2025-12-10 10:00"), MassTodayRow {});
     // 26 to 28 December, 1 January and, with Epiphany on 6 January, that day.
     for (const char *day : { "2025-12-26 10:00", "2025-12-27 10:00", "2026-01-01 10:00", "2026-01-06 10:00" })
@@ -65,7 +65,7 @@ TEST_F(TodaysRow, DaysNoRuleNamesSelectNothing)
 TEST_F(TodaysRow, SundayRowOutsideTheListKeepsItsNotice)
 {
     // A list shorter than the rules expect: nothing selected, the vigil notice stays.
-    const MassTodayRow row = MainWinMassAuto::todaysSundayRow(0, at("2025-12-20 16:00"), 3);
+    const MassTodayRow row = MainWinMassAuto::todaysSundayRow(0, at("2025-12-20 16:00"), 3, Module1::options);
     EXPECT_EQ(row.row, -1);
     EXPECT_EQ(row.notice, MassNotice::Vigil);
 }
@@ -74,7 +74,7 @@ TEST_F(TodaysRow, AscensionVigilAcrossTheMonthEnd)
 {
     // Ascension on Thursday 1 June 2000.
     Module1::pPonjika.clear();
-    const MassTodayRow row = MainWinMassAuto::todaysSundayRow(3, at("2000-05-31 16:00"), 11);
+    const MassTodayRow row = MainWinMassAuto::todaysSundayRow(3, at("2000-05-31 16:00"), 11, Module1::options);
     EXPECT_EQ(row, (MassTodayRow { 7, false, MassNotice::Vigil }));
 }
 
@@ -119,14 +119,15 @@ namespace {
 
 TEST_F(TodaysRow, NoticesAreTheLocalisedCaptions)
 {
-    EXPECT_EQ(MainWinMassAuto::noticeText(MassNotice::None), QString());
-    EXPECT_EQ(MainWinMassAuto::noticeText(MassNotice::Vigil), QStringLiteral("Vigil Evening Mass"));
-    EXPECT_EQ(MainWinMassAuto::noticeText(MassNotice::SolemnityMoved),
+    Module1::Options o;
+    EXPECT_EQ(MainWinMassAuto::noticeText(MassNotice::None, o), QString());
+    EXPECT_EQ(MainWinMassAuto::noticeText(MassNotice::Vigil, o), QStringLiteral("Vigil Evening Mass"));
+    EXPECT_EQ(MainWinMassAuto::noticeText(MassNotice::SolemnityMoved, o),
         QStringLiteral("This year this Solemnity is celebrated on this date."));
-    EXPECT_TRUE(MainWinMassAuto::noticeText(MassNotice::PaschalVigil).startsWith(QStringLiteral("Paschal Vigil")));
+    EXPECT_TRUE(MainWinMassAuto::noticeText(MassNotice::PaschalVigil, o).startsWith(QStringLiteral("Paschal Vigil")));
 
-    Module1::options.pLanguage = true;
-    const QString bangla = MainWinMassAuto::noticeText(MassNotice::Vigil);
+    o.pLanguage = true;
+    const QString bangla = MainWinMassAuto::noticeText(MassNotice::Vigil, o);
     EXPECT_EQ(bangla, Module1::kVespertine(QStringLiteral("bn")));
     EXPECT_NE(bangla, QStringLiteral("Vigil Evening Mass"));
 }
@@ -137,9 +138,10 @@ namespace {
 
 TEST_F(TodaysRow, FeastsTableKeysAreTheScannedKeysInBothVariants)
 {
-    EXPECT_EQ(MainWinMassAuto::feastsTableKeys(), feastKeys());
-    Module1::options.pMemoryOpt = true;
-    EXPECT_EQ(MainWinMassAuto::feastsTableKeys(), feastKeys());
+    Module1::Options o;
+    EXPECT_EQ(MainWinMassAuto::feastsTableKeys(o), feastKeys());
+    o.pMemoryOpt = true;
+    EXPECT_EQ(MainWinMassAuto::feastsTableKeys(o), feastKeys());
 }
 
 } // namespace

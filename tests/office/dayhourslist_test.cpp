@@ -55,7 +55,7 @@ TEST_F(OfficeListsTest, ShortReadingOfEachHour)
 
 TEST_F(OfficeListsTest, BanglaListsShowTheTablesTitlesAndScript)
 {
-    Module1::options.pLanguage = true;
+    options.pLanguage = true;
     build(context("2026-03-10 09:30", AdventList, Lauds));
     EXPECT_EQ(list.cell(0, 0), u"১ম সপ্তাহ - রবিবার"_s);
     EXPECT_EQ(list.cellTag(0, 0).toString(), u"1"_s);
@@ -105,8 +105,8 @@ TEST_F(OfficeListsTest, OtherHoursAndListsLeaveTheListEmpty)
     build(ctx);
     EXPECT_EQ(list.rowCount(), 0);
     ctx = context("2026-03-10 09:30", 5, Lauds);
-    buildDayHoursList(list, OfficeListTables::table(AdventList, false, false),
-        OfficeListTables::titles(AdventList, false, QString()), ctx);
+    buildDayHoursList(list, OfficeListTables::table(AdventList, false, ctx.options),
+        OfficeListTables::titles(AdventList, ctx.options, QString()), ctx);
     EXPECT_EQ(list.rowCount(), 0);
 }
 
@@ -139,9 +139,8 @@ TEST_F(OfficeListsTest, FeastsRowsCarryTheirDatesAndGreyTheImpededOnes)
     EXPECT_EQ(skippedRows(), expected);
     EXPECT_TRUE(expected.contains(1));
 
-    Module1::options.pPriest = true;
     OfficeLists::BuildContext ctx = context("2026-03-10 09:30", FeastsList, Lauds);
-    ctx.priestCelebrated = true;
+    ctx.options.pPriest = true;
     build(ctx);
     EXPECT_FALSE(skippedRows().contains(11));
     ctx.browse = true;

@@ -35,7 +35,8 @@ protected:
             win->LitPopupMenu1->setListIndex(list);
         }
         win->pofficehour = hour;
-        win->populate(OfficeListTables::table(list, false, false), OfficeListTables::titles(list, false, QString()));
+        win->populate(OfficeListTables::table(list, false, Module1::options),
+            OfficeListTables::titles(list, Module1::options, QString()));
     }
 };
 

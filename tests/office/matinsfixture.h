@@ -17,25 +17,25 @@
 class MatinsListsTest : public ListsFixture
 {
 protected:
-    // A context for a build at moment; the anchors are those of its year.
-    static MatinsLists::BuildContext context(const QDateTime &moment, bool evenYear = false, bool bangla = false)
+    // A context for a build at moment with the test's options, in Bangla when
+    // bangla; the anchors are those of its year.
+    MatinsLists::BuildContext context(const QDateTime &moment, bool evenYear = false, bool bangla = false) const
     {
         Module1::pPonjika.clear();
         Module1::createPonjika(FixedClock(moment));
         MatinsLists::BuildContext ctx;
         ctx.now = moment;
-        ctx.bangla = bangla;
+        ctx.options = options;
+        ctx.options.pLanguage = bangla;
         ctx.evenYear = evenYear;
-        ctx.ascensionSunday = Module1::options.pAscension;
         return ctx;
     }
 
     // The season list built at moment, in English unless bangla.
     static ListModel &season(ListModel &list, int season, const MatinsLists::BuildContext &ctx)
     {
-        const bool built
-            = MatinsLists::populateMatins(list, season, OfficeListTables::table(season, true, ctx.ascensionSunday),
-                OfficeListTables::titles(season, ctx.ascensionSunday, QString()), ctx);
+        const bool built = MatinsLists::populateMatins(list, season, OfficeListTables::table(season, true, ctx.options),
+            OfficeListTables::titles(season, ctx.options, QString()), ctx);
         EXPECT_TRUE(built);
         return list;
     }
@@ -58,4 +58,7 @@ protected:
         }
         return rows;
     }
+
+    // The options of the lists the test builds.
+    Module1::Options options;
 };

@@ -25,7 +25,7 @@ QString seasonLine(int week, int day)
 // Line (1 year I, 2 year II) of entry i of a season's reading table.
 QString seasonReading(int season, int entry, int line)
 {
-    return ReadingTable::lines(ReadingTable::entries(OfficeListTables::table(season, true, false)).value(entry))
+    return ReadingTable::lines(ReadingTable::entries(OfficeListTables::table(season, true, {})).value(entry))
         .value(line);
 }
 
@@ -34,8 +34,8 @@ class FeastsListTest : public MatinsListsTest
 protected:
     ListModel &feasts(ListModel &list, const BuildContext &ctx)
     {
-        EXPECT_TRUE(populateMatinsSolemn(list, OfficeListTables::table(OfficeLists::FeastsList, true, false),
-            OfficeListTables::titles(OfficeLists::FeastsList, false, QString()), ctx));
+        EXPECT_TRUE(populateMatinsSolemn(list, OfficeListTables::table(OfficeLists::FeastsList, true, ctx.options),
+            OfficeListTables::titles(OfficeLists::FeastsList, ctx.options, QString()), ctx));
         return list;
     }
 };
@@ -81,7 +81,6 @@ TEST_F(FeastsListTest, ProperRowsShowTheirOwnTextsInBothScripts)
     EXPECT_TRUE(list.cell(10, 0).startsWith(u"9 June - "_s));
     EXPECT_EQ(list.cell(11, 4), u"Heb 4:14-16; 5:1-10"_s);
 
-    Module1::options.pLanguage = true;
     feasts(list, context(at("2025-07-10 10:00"), false, true));
     EXPECT_EQ(list.cell(1, 4), u"গা ১:১১-২৪"_s);
     EXPECT_EQ(list.cellTag(1, 4).toString(), u"গা*১:১১-২৪"_s);
@@ -121,10 +120,10 @@ TEST_F(FeastsListTest, AShortTableLeavesThePreviousList)
 {
     ListModel list;
     feasts(list, context(at("2025-07-10 10:00")));
-    EXPECT_FALSE(populateMatinsSolemn(list, OfficeListTables::table(OfficeLists::FeastsList, true, false),
-        u"one title"_s, context(at("2025-07-10 10:00"))));
-    EXPECT_FALSE(populateMatinsSolemn(list, QString(),
-        OfficeListTables::titles(OfficeLists::FeastsList, false, QString()), context(at("2025-07-10 10:00"))));
+    EXPECT_FALSE(populateMatinsSolemn(list, OfficeListTables::table(OfficeLists::FeastsList, true, {}), u"one title"_s,
+        context(at("2025-07-10 10:00"))));
+    EXPECT_FALSE(populateMatinsSolemn(list, QString(), OfficeListTables::titles(OfficeLists::FeastsList, {}, QString()),
+        context(at("2025-07-10 10:00"))));
     EXPECT_EQ(list.rowCount(), 42);
 }
 
@@ -209,7 +208,6 @@ TEST_F(MemorialsListTest, ListsTheMemorialsWithTheirCommonsAndMarks)
         EXPECT_FALSE(grey.contains(rowOfKey(list, QString::fromLatin1(key)))) << key;
     EXPECT_EQ(list.rowTag(rowOfKey(list, u"8.2."_s) + 1).toInt(), SkippedRowTag);
 
-    Module1::options.pLanguage = true;
     memorials(list, context(at("2026-01-10 10:00"), false, true));
     EXPECT_TRUE(list.cell(0, 0).startsWith(u"২ জানুয়ারী - "_s));
     EXPECT_EQ(list.cell(0, 1), u"সাম ২১:২-৪, ১৪"_s);
@@ -261,9 +259,10 @@ TEST_F(MemorialsListTest, AnOptionalMemorialTheUserCelebratesIsNotGreyOutsideSun
 {
     const QStringList italian = Module1::kMemoriesAll(u"it"_s).split(u'\n');
     // 23 March: St Turibius of Mogrovejo, in Lent.
-    Module1::options.pOptMemories = { italian.value(33) };
+    BuildContext ctx = context(at("2026-01-10 10:00"));
+    ctx.options.pOptMemories = { italian.value(33) };
     ListModel list;
-    memorials(list, context(at("2026-01-10 10:00")));
+    memorials(list, ctx);
     EXPECT_EQ(list.cellTag(33, 0).toString(), u"23.3."_s);
     EXPECT_FALSE(list.rowTag(33).isValid());
     EXPECT_EQ(list.rowTag(32).toInt(), SkippedRowTag);

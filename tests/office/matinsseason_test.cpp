@@ -193,8 +193,9 @@ TEST_F(SeasonListTest, EasterFollowsTheAscensionOption)
     EXPECT_EQ(list.cellTag(47, 4).toString(), u"২ যোহন*০:১-১৩"_s);
     EXPECT_EQ(weekTags(list).size(), 8);
 
-    Module1::options.pAscension = true;
-    season(list, 3, context(at("2026-04-20 10:00"), false, true));
+    BuildContext ascensionOnSunday = context(at("2026-04-20 10:00"), false, true);
+    ascensionOnSunday.options.pAscension = true;
+    season(list, 3, ascensionOnSunday);
     EXPECT_EQ(psalmTags(list, 39), seasonLine(1, 4));
     EXPECT_EQ(psalmTags(list, 42), ascension);
     EXPECT_EQ(list.cell(42, 0), u"স্বর্গারোহণ পর্ব"_s);
@@ -254,9 +255,9 @@ TEST_F(SeasonListTest, AListWhoseTableDoesNotFitTheSeasonLeavesThePreviousList)
     ListModel list;
     season(list, 2, context(at("2026-03-01 10:00")));
     const BuildContext ctx = context(at("2026-03-01 10:00"));
-    EXPECT_FALSE(populateMatins(
-        list, 4, OfficeListTables::table(0, true, false), OfficeListTables::titles(4, false, QString()), ctx));
-    EXPECT_FALSE(populateMatins(list, 2, OfficeListTables::table(2, true, false), u"Ash Wednesday"_s, ctx));
+    EXPECT_FALSE(
+        populateMatins(list, 4, OfficeListTables::table(0, true, {}), OfficeListTables::titles(4, {}, QString()), ctx));
+    EXPECT_FALSE(populateMatins(list, 2, OfficeListTables::table(2, true, {}), u"Ash Wednesday"_s, ctx));
     EXPECT_FALSE(populateMatins(list, 7, QString(), QString(), ctx));
     EXPECT_EQ(list.rowCount(), 46);
     EXPECT_EQ(list.cell(0, 0), u"Ash Wednesday"_s);

@@ -56,18 +56,18 @@ QDateTime at(const char *moment)
     return QDateTime::fromString(QString::fromLatin1(moment), QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-Options optionsOf(const Case &c)
+Module1::Options optionsOf(const Case &c)
 {
-    Options o;
-    o.readingTime = c.options & ReadingTime;
-    o.ascension = c.options & Ascension;
-    o.epiphany = c.options & Epiphany;
-    o.corpusDom = c.options & CorpusDom;
-    o.priest = c.options & Priest;
+    Module1::Options o;
+    o.pReadingTime = c.options & ReadingTime;
+    o.pAscension = c.options & Ascension;
+    o.pEpiphany = c.options & Epiphany;
+    o.pCorpusDom = c.options & CorpusDom;
+    o.pPriest = c.options & Priest;
     if (c.chosenMemorial) {
         for (const Memorial &m : keys().memorials) {
             if (m.dateKey == QLatin1String(c.chosenMemorial))
-                o.optMemories.append(m.identity);
+                o.pOptMemories.append(m.identity);
         }
     }
     return o;
@@ -77,8 +77,8 @@ Decision decideCase(const Case &c)
 {
     const QDateTime now = at(c.moment);
     EXPECT_TRUE(now.isValid()) << c.moment;
-    const Options o = optionsOf(c);
-    const auto anchors = Module1::yearAnchors(now.date().year(), { o.epiphany, o.corpusDom }, now.time());
+    const Module1::Options o = optionsOf(c);
+    const auto anchors = Module1::yearAnchors(now.date().year(), o, now.time());
     return decide(now, c.forcing, anchors, o, keys());
 }
 

@@ -17,8 +17,9 @@
 class OfficeListsTest : public ListsFixture
 {
 protected:
-    // A context for list at hour; the anchors are those of moment's year.
-    static OfficeLists::BuildContext context(const char *moment, int list, int hour, int littleHour = 0)
+    // A context for list at hour with the test's options; the anchors are
+    // those of moment's year.
+    OfficeLists::BuildContext context(const char *moment, int list, int hour, int littleHour = 0) const
     {
         Module1::pPonjika.clear();
         Module1::ensurePonjika(FixedClock(at(moment)));
@@ -27,15 +28,15 @@ protected:
         ctx.list = list;
         ctx.hour = hour;
         ctx.littleHour = littleHour;
-        ctx.bangla = Module1::banglaMode();
+        ctx.options = options;
         return ctx;
     }
 
     // Builds the list of ctx from its table and English titles.
     void build(const OfficeLists::BuildContext &ctx)
     {
-        OfficeLists::buildDayHoursList(list, OfficeListTables::table(ctx.list, false, ctx.ascensionOnSunday),
-            OfficeListTables::titles(ctx.list, ctx.ascensionOnSunday, QString()), ctx);
+        OfficeLists::buildDayHoursList(list, OfficeListTables::table(ctx.list, false, ctx.options),
+            OfficeListTables::titles(ctx.list, ctx.options, QString()), ctx);
     }
 
     // The three psalm cells of a row joined by " | ".
@@ -71,6 +72,8 @@ protected:
     }
 
     ListModel list;
+    // The options of the lists the test builds.
+    Module1::Options options;
 };
 
 // Psalter texts in English display form that several tests expect.

@@ -64,7 +64,7 @@ TEST_F(OfficeListsTest, FeastsMiddayMarkers)
     };
     for (const Case &c : cases) {
         OfficeLists::BuildContext ctx = context("2026-03-10 09:30", FeastsList, LittleHours, c.littleHour);
-        ctx.complementaryPsalmody = c.complementary;
+        ctx.options.pComplementPs = c.complementary;
         build(ctx);
         EXPECT_EQ(psalms(c.row), c.shown) << c.complementary << c.littleHour << c.row;
     }
@@ -102,7 +102,7 @@ TEST_F(OfficeListsTest, MemorialsTakeTheirCommonsPsalms)
     };
     for (const Case &c : cases) {
         OfficeLists::BuildContext ctx = context("2026-03-10 09:30", MemorialsList, LittleHours, c.littleHour);
-        ctx.complementaryPsalmody = c.complementary;
+        ctx.options.pComplementPs = c.complementary;
         build(ctx);
         EXPECT_EQ(psalms(rowOfKey(QString::fromUtf16(c.key))), c.shown) << c.complementary << c.littleHour;
     }
@@ -124,7 +124,7 @@ TEST_F(OfficeListsTest, TodaysMemorialTakesTheWeekdayUnlessKeptAsAFeast)
 
     // Wednesday 11 February 2026 at Terce: the psalter's Midday even with the gradual psalms on.
     ctx = context("2026-02-11 10:00", MemorialsList, LittleHours, 0);
-    ctx.complementaryPsalmody = true;
+    ctx.options.pComplementPs = true;
     build(ctx);
     EXPECT_EQ(psalms(rowOfKey(u"11.2."_s)), wednesdayWeekOneMidday);
 

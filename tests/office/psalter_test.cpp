@@ -62,7 +62,7 @@ TEST_F(OfficeListsTest, ComplementaryPsalmodyAtTheLittleHours)
     };
     for (const Case &c : cases) {
         OfficeLists::BuildContext ctx = context("2026-03-10 09:30", OrdinaryList, LittleHours, c.littleHour);
-        ctx.complementaryPsalmody = c.complementary;
+        ctx.options.pComplementPs = c.complementary;
         build(ctx);
         EXPECT_EQ(psalms(c.row), c.shown) << c.complementary << c.littleHour << c.row;
     }
@@ -71,7 +71,7 @@ TEST_F(OfficeListsTest, ComplementaryPsalmodyAtTheLittleHours)
 TEST_F(OfficeListsTest, EasterVespersUnderBothAscensionOptions)
 {
     OfficeLists::BuildContext ctx = context("2026-03-10 09:30", EasterList, Vespers);
-    ctx.ascensionOnSunday = true;
+    ctx.options.pAscension = true;
     build(ctx);
     ASSERT_EQ(list.rowCount(), 50);
     EXPECT_EQ(list.cell(39, 0), u"6th Week - Thursday"_s);
@@ -80,7 +80,7 @@ TEST_F(OfficeListsTest, EasterVespersUnderBothAscensionOptions)
     EXPECT_EQ(list.cellTag(42, 2).toString(), u"সাম*১১৭:১-২#সাম*৪৭:২-১০"_s);
     EXPECT_EQ(psalms(39), u"Ps 72:1-11 | Ps 72:12-19 | Rv 11:17-18; 12:10-12"_s);
 
-    ctx.ascensionOnSunday = false;
+    ctx.options.pAscension = false;
     build(ctx);
     EXPECT_EQ(list.cell(39, 0), u"Ascension"_s);
     EXPECT_EQ(list.cell(42, 0), u"7th Week - Sunday"_s);
@@ -128,7 +128,7 @@ TEST_F(OfficeListsTest, LateAdventDaysByTheirWeekdays)
     EXPECT_EQ(psalms(28), u" |  | "_s);
 
     // 2029 in Bangla: Monday 17 December, week III.
-    Module1::options.pLanguage = true;
+    options.pLanguage = true;
     build(context("2029-10-01 10:00", AdventList, Lauds));
     EXPECT_EQ(psalms(21), u"সাম ৮৪:২-১৩ | ইশা ২:২-৫ | সাম ৯৬:১-১৩"_s);
     EXPECT_EQ(psalmTags(21), u"সাম*৮৪:২-১৩ | ইশা*২:২-৫ | সাম*৯৬:১-১৩"_s);
@@ -144,7 +144,7 @@ TEST_F(OfficeListsTest, LittleHoursOfLateDecember)
     EXPECT_EQ(psalmTags(2), u"সাম*১১৯:১-৮ | সাম*১৩:২-৬ | সাম*১৪:১-৭"_s);
 
     OfficeLists::BuildContext ctx = context("2026-06-01 10:00", ChristmasList, LittleHours, 2);
-    ctx.complementaryPsalmody = true;
+    ctx.options.pComplementPs = true;
     build(ctx);
     for (int r = 2; r <= 4; ++r)
         EXPECT_EQ(psalms(r), Shown::noneGradual) << r;
@@ -201,7 +201,7 @@ TEST_F(OfficeListsTest, EarlyJanuaryTakesOneWeekOfThePsalter)
     EXPECT_EQ(list.cell(20, 3), u"1 Tm 3:16 / Rv 15:3-4"_s);
 
     OfficeLists::BuildContext ctx = context("2026-01-04 10:00", ChristmasList, LittleHours, 1);
-    ctx.complementaryPsalmody = true;
+    ctx.options.pComplementPs = true;
     build(ctx);
     EXPECT_EQ(psalms(13), u"Ps 47:2-10 | Ps 86:1-10 | Ps 98:1-8"_s);
     EXPECT_EQ(psalms(20), u"Ps 118:1-9 | Ps 118:10-18 | Ps 118:19-29"_s);

@@ -231,8 +231,10 @@ TEST_F(PrefsWinTest, ToolbarPicturesTurnWhiteInTheDarkAndBack)
 TEST_F(PrefsWinTest, OpeningWithEveryOptionOnChangesNothingAndArmsNothing)
 {
     Module1::options.pBanglaTxt = false; // loading would need the text
-    Module1::options.pClrList = Module1::options.pBanglaTriangle = Module1::options.pEpiphany = Module1::options.pAscension = true;
-    Module1::options.pCorpusDom = Module1::options.pPriest = Module1::options.pMemoryOpt = Module1::options.pReadingTime = true;
+    Module1::options.pClrList = Module1::options.pBanglaTriangle = Module1::options.pEpiphany
+        = Module1::options.pAscension = true;
+    Module1::options.pCorpusDom = Module1::options.pPriest = Module1::options.pMemoryOpt = Module1::options.pReadingTime
+        = true;
     Module1::options.pComplementPs = Module1::options.pCheckUpdate = true;
     setCheckedQuietly(win->lectBtn[2]);
     win->setHourLitMenu();
@@ -249,7 +251,8 @@ TEST_F(PrefsWinTest, OpeningWithEveryOptionOnChangesNothingAndArmsNothing)
     EXPECT_EQ(win->TimerReset->mode(), Timer::Mode::Off);
     EXPECT_FALSE(win->bibleInited);
     EXPECT_EQ(prefs->Label12->caption(), PrefsWinTexts::kMediumYes(QString()));
-    EXPECT_TRUE(Module1::options.pMemoryOpt && Module1::options.pReadingTime && Module1::options.pComplementPs && Module1::options.pClrList);
+    EXPECT_TRUE(Module1::options.pMemoryOpt && Module1::options.pReadingTime && Module1::options.pComplementPs
+        && Module1::options.pClrList);
     closeWindow(prefs);
     EXPECT_EQ(win->Timer1->mode(), Timer::Mode::Off);
 }
@@ -359,8 +362,8 @@ TEST_F(PrefsWinTest, OneMemorialPerDateAndTheKeysInRowOrder)
     EXPECT_EQ(prefs->Label10->caption(), u"Celebration ticked: 1"_s);
 
     toggleRow(prefs, 0); // an earlier row clicked later comes first
-    EXPECT_EQ(
-        Module1::options.pOptMemories, (QStringList { memorials.identityLines.at(0), memorials.identityLines.at(first) }));
+    EXPECT_EQ(Module1::options.pOptMemories,
+        (QStringList { memorials.identityLines.at(0), memorials.identityLines.at(first) }));
     EXPECT_EQ(prefs->Label10->caption(), u"Celebrations ticked: 2"_s);
     toggleRow(prefs, 0);
     EXPECT_EQ(Module1::options.pOptMemories, QStringList { memorials.identityLines.at(first) });
@@ -375,7 +378,8 @@ TEST_F(PrefsWinTest, OneMemorialPerDateAndTheKeysInRowOrder)
 TEST_F(PrefsWinTest, StoredPicksAreTickedAndTheFirstIsSelected)
 {
     const auto [first, second] = twoOfOneDate();
-    Module1::options.pOptMemories = { memorials.identityLines.at(second), memorials.identityLines.at(first), u"gone"_s };
+    Module1::options.pOptMemories
+        = { memorials.identityLines.at(second), memorials.identityLines.at(first), u"gone"_s };
     PrefsWin *prefs = open();
     EXPECT_EQ(tickedRows(prefs), (QList<int> { first, second })); // shown as stored
     EXPECT_EQ(prefs->Listbox1->currentRow(), first);
@@ -527,8 +531,10 @@ TEST_F(PrefsWinTest, EveryOptionSurvivesExitAndRestart)
     Module1::options.pCheckUpdate = checkUpdateBefore;
     win = std::make_unique<MainWin>();
     win->Event_Open();
-    EXPECT_TRUE(Module1::options.pClrList && Module1::options.pBanglaTriangle && Module1::options.pEpiphany && Module1::options.pAscension);
-    EXPECT_TRUE(Module1::options.pCorpusDom && Module1::options.pPriest && Module1::options.pMemoryOpt && Module1::options.pReadingTime);
+    EXPECT_TRUE(Module1::options.pClrList && Module1::options.pBanglaTriangle && Module1::options.pEpiphany
+        && Module1::options.pAscension);
+    EXPECT_TRUE(Module1::options.pCorpusDom && Module1::options.pPriest && Module1::options.pMemoryOpt
+        && Module1::options.pReadingTime);
     EXPECT_TRUE(Module1::options.pComplementPs);
     EXPECT_EQ(Module1::options.pCheckUpdate, !checkUpdateBefore);
     EXPECT_EQ(Module1::options.pOptMemories, picks);
