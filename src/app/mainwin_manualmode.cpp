@@ -3,6 +3,8 @@
 #include "core/besidemain.h"
 #include "core/module1options.h"
 #include "mainwin.h"
+#include "text/mainwintexts.h"
+#include "widgets/fontsize.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
 #include "widgets/pagepanel.h"
@@ -12,7 +14,32 @@
 #include "windows/manualmodewin.h"
 
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTextEdit>
+#include <algorithm>
+
+void MainWin::AutoManualBtn_Open(int index)
+{
+    QRadioButton *opening = AutoManualBtn[index];
+    if (Module1::banglaMode()) {
+        const QString bn = QStringLiteral("bn");
+        AutoManualBtn[0]->setText(MainWinTexts::kAuto(bn));
+        AutoManualBtn[1]->setText(MainWinTexts::kManual(bn));
+        setFontSize(opening, 12);
+        // The Bangla caption at this size may need more than the designed width.
+        setWidth(opening, std::max(opening->width(), opening->sizeHint().width()));
+    }
+    {
+        const QSignalBlocker quiet(AutoManualBtn[0]);
+        AutoManualBtn[0]->setChecked(true);
+    }
+    setLeft(opening, opening->x() + 2);
+    // Manual opens after Auto: a widened Auto must not run under it.
+    const int autoEnd = AutoManualBtn[0]->geometry().right();
+    if (index == 1 && opening->x() <= autoEnd)
+        setLeft(opening, autoEnd + 1);
+}
 
 void MainWin::AutoManualBtn_Action(int index)
 {

@@ -49,7 +49,7 @@ TEST_F(MainWinTest, ControlsStandWhereTheWindowPutsThem)
         { "sizeMenu (seven up, two left)", win->sizeMenu, { 866, 246, 46, 20 } },
         { "CanvasClr", win->CanvasClr, { 5, 33, 44, 16 } },
         { "Label6", win->Label6, { 58, 31, 34, 20 } },
-        { "AutoManualBtn 1", win->AutoManualBtn[1], { 69, 2, 86, 20 } },
+        { "AutoManualBtn 1 (two right)", win->AutoManualBtn[1], { 71, 2, 86, 20 } },
         { "LectLitBtn 0", win->LectLitBtn[0], { 393, 30, 64, 20 } },
         { "resetBtn 0 (two points down)", win->resetBtn[0], { 8, 247, 130, 20 } },
         { "resetBtn 1 (two points down)", win->resetBtn[1], { 8, 247, 130, 20 } },
