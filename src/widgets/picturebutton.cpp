@@ -4,8 +4,11 @@
 #include "pictures.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -42,8 +45,37 @@ PictureButton::PictureButton(QWidget *parent)
     static const bool factoryInstalled = (QAccessible::installFactory(pictureButtonAccessible), true);
     Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setMouseTracking(false);
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.save();
+    paintPicture(p);
+    p.restore();
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            press();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void PictureButton::enterEvent(QEnterEvent *)
@@ -99,16 +131,14 @@ QColor appsCanvas::iconColor() const
     return color;
 }
 
-void appsCanvas::paintEvent(QPaintEvent *)
+void appsCanvas::paintPicture(QPainter &p)
 {
     const QImage tinted = Module1::NSIconTemplateSetColor(Pictures::scaleOne(QStringLiteral("appsWin")), iconColor());
-    QPainter p(this);
     p.drawImage(0, -2, tinted);
 }
 
-void bookCanvas::paintEvent(QPaintEvent *)
+void bookCanvas::paintPicture(QPainter &p)
 {
     const QSize size = Pictures::pictureSize(QStringLiteral("bookWin"));
-    QPainter p(this);
     p.drawPixmap(-2, -2, Pictures::picture(QStringLiteral("bookWin")).pixmap(size, devicePixelRatioF()));
 }

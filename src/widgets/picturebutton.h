@@ -2,11 +2,14 @@
 
 #include <QWidget>
 
+class QPainter;
+
 // A small picture that answers the mouse like a button. The owner handles the
 // release through mouseUp(); the widget only keeps its look: mEntered while the
 // pointer is over it, mPressed while a press lasts with the pointer inside.
 // Assistive technology sees a push button, named by its accessible name, whose
-// Press action is a click in its middle.
+// Press action is a click in its middle. Tab reaches it, a focus frame shows
+// it has the keyboard, and Space or Enter press it as that click does.
 class PictureButton : public QWidget
 {
     Q_OBJECT
@@ -24,6 +27,11 @@ signals:
     void mouseUp(int x, int y);
 
 protected:
+    // The picture itself; the focus frame is drawn over it.
+    virtual void paintPicture(QPainter &p) = 0;
+
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -42,7 +50,7 @@ public:
     QColor iconColor() const;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintPicture(QPainter &p) override;
 };
 
 // The book icon: drawn with its own colours in every state.
@@ -54,5 +62,5 @@ public:
     using PictureButton::PictureButton;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintPicture(QPainter &p) override;
 };

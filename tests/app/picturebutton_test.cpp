@@ -6,7 +6,10 @@
 #include "widgets/picturebutton.h"
 #include "widgets/pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QTest>
 #include <QUrl>
 
@@ -123,6 +126,75 @@ TEST_F(PictureButtonTest, AFailedHandOffIsTold)
 
     QTest::mouseClick(win->Canvas6, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(QTest::qWaitFor([&user] { return user.seen.size() == 2; }, 1000));
+}
+
+// From the keyboard: Tab reaches the icons after the page buttons, a focus
+// frame shows which has the keyboard, and Space, Return and Enter open the
+// page as a click does.
+TEST_F(PictureButtonTest, KeyboardReachesAndPressesTheIcons)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    win->show();
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+
+    QWidget *page = win->LectLitBtn[std::max(0, win->LectLitBtn.chosen())];
+    page->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = win->Canvas6->grab().toImage();
+    QTest::keyClick(page, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), win->Canvas6);
+    EXPECT_NE(win->Canvas6->grab().toImage(), unfocused) << "no focus frame";
+    QTest::keyClick(win->Canvas6, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), win->Canvas7);
+
+    const struct
+    {
+        PictureButton *button;
+        Qt::Key key;
+        QUrl page;
+    } cases[] = {
+        { win->Canvas6, Qt::Key_Space, QUrl() },
+        { win->Canvas6, Qt::Key_Return, QUrl() },
+        { win->Canvas7, Qt::Key_Space, QUrl(Module1::kNortavelsiteSoft(QString())) },
+        { win->Canvas7, Qt::Key_Enter, QUrl(Module1::kNortavelsiteSoft(QString())) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        c.button->setFocus(Qt::TabFocusReason);
+        const qsizetype before = catcher.opened.size();
+        QTest::keyClick(c.button, c.key);
+        ASSERT_EQ(catcher.opened.size(), before + 1);
+        EXPECT_EQ(catcher.opened.last().scheme(), QStringLiteral("https"));
+        if (!c.page.isEmpty())
+            EXPECT_EQ(catcher.opened.last(), c.page);
+        EXPECT_FALSE(c.button->mPressed);
+    }
+    // A key held down opens the page once; other keys do nothing.
+    QTest::keyEvent(QTest::Press, win->Canvas7, Qt::Key_Space);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(win->Canvas7, &repeat);
+    QTest::keyClick(win->Canvas7, Qt::Key_A);
+    EXPECT_EQ(catcher.opened.size(), 5);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+// What assistive technology is told: a focusable button with a Press action.
+TEST_F(PictureButtonTest, AccessibleStateShowsTheKeyboardFocus)
+{
+    win->show();
+    win->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    for (PictureButton *button : std::initializer_list<PictureButton *> { win->Canvas6, win->Canvas7 }) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_TRUE(iface->state().focusable);
+        EXPECT_FALSE(iface->state().focused);
+        button->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(iface->state().focused);
+        ASSERT_NE(iface->actionInterface(), nullptr);
+        EXPECT_TRUE(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
 }
 
 #include "picturebutton_test.moc"
