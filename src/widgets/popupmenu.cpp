@@ -2,7 +2,14 @@
 
 #include "caption.h"
 
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 namespace {
 constexpr int RawTextRole = Qt::UserRole + 1;
@@ -13,6 +20,7 @@ PopupMenu::PopupMenu(QWidget *parent)
     : QComboBox(parent)
 {
     connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::changed);
+    connect(this, &QComboBox::currentIndexChanged, this, &PopupMenu::showFullTextWhenCut);
 }
 
 void PopupMenu::addRow(const QString &text)
@@ -20,6 +28,7 @@ void PopupMenu::addRow(const QString &text)
     const QSignalBlocker quiet(this);
     addItem(Caption::literal(text));
     setItemData(count() - 1, text, RawTextRole);
+    showFullTextWhenCut();
 }
 
 void PopupMenu::addSeparator()
@@ -31,8 +40,11 @@ void PopupMenu::addSeparator()
 
 void PopupMenu::removeAllRows()
 {
-    const QSignalBlocker quiet(this);
-    clear();
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+    }
+    showFullTextWhenCut();
 }
 
 QString PopupMenu::rowText(int row) const
@@ -57,5 +69,63 @@ void PopupMenu::setListIndex(int row)
         const QSignalBlocker quiet(this);
         setCurrentIndex(row >= 0 && row < count() ? row : -1);
     }
+    showFullTextWhenCut();
     emit changed();
+}
+
+void PopupMenu::showPopup()
+{
+    QAbstractItemView *list = view();
+    int widest = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        widest += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+    const QScreen *where = screen();
+    const int room = where ? where->availableGeometry().width() : widest;
+    list->setMinimumWidth(std::min(widest, room));
+    QComboBox::showPopup();
+}
+
+bool PopupMenu::event(QEvent *event)
+{
+    const bool handled = QComboBox::event(event);
+    switch (event->type()) {
+    case QEvent::ToolTipChange:
+        if (!m_settingToolTip) {
+            m_ownToolTip = toolTip();
+            showFullTextWhenCut();
+        }
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        showFullTextWhenCut();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void PopupMenu::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    showFullTextWhenCut();
+}
+
+void PopupMenu::showFullTextWhenCut()
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The style draws the text one pixel in from each side of the field.
+    const bool cut = fontMetrics().horizontalAdvance(currentText()) > field.width() - 2;
+    if (!cut && !m_showsFullText)
+        return;
+    if (cut && !m_showsFullText)
+        m_ownDescription = accessibleDescription();
+    const QString full = m_ownToolTip.isEmpty() ? currentText() : m_ownToolTip + u'\n' + currentText();
+    m_settingToolTip = true;
+    setToolTip(cut ? full : m_ownToolTip);
+    m_settingToolTip = false;
+    setAccessibleDescription(cut ? full : m_ownDescription);
+    m_showsFullText = cut;
 }

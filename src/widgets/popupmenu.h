@@ -4,7 +4,10 @@
 
 // A pop-up picker. Rows keep the text they were given ("&&" for "&") and show
 // the literal form. Every change of the chosen row, by the user or by
-// setListIndex, reaches the picker's handler through changed().
+// setListIndex, reaches the picker's handler through changed(). The open list
+// is wide enough for its widest row (within the screen); while the closed box
+// cannot show the chosen row whole, its tooltip and accessible description
+// add the full text to the owner's own.
 class PopupMenu : public QComboBox
 {
     Q_OBJECT
@@ -26,10 +29,22 @@ public:
     // already chosen.
     void setListIndex(int row);
 
+    void showPopup() override;
+
 signals:
     void changed();
 
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void showFullTextWhenCut();
+
+    QString m_ownToolTip;
+    QString m_ownDescription;
+    bool m_showsFullText = false;
+    bool m_settingToolTip = false;
 };
 
 // Sets the picker's row from code; its handler runs even when the row is unchanged.

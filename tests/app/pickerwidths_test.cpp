@@ -1,7 +1,9 @@
 #include "mainwin_fixture.h"
 #include "text/localization.h"
+#include "text/mainwintexts.h"
 #include "widgets/popupmenu.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 namespace {
@@ -37,6 +39,31 @@ TEST_F(MainWinTest, NoOfficeMenuCutsItsRows)
         }
     }
     Localization::overrideInterfaceLanguage(QString());
+}
+
+// The font picker is narrow: a family name it cuts is told in full, after
+// the picker's own hint, and its open list shows every name whole.
+TEST_F(MainWinTest, FontMenuTellsACutFontNameInFull)
+{
+    Module1::options.pBanglaTxt = true;
+    win->show();
+    win->fontMenu->show();
+    const QString hint = MainWinTexts::kBanglaCommon(QString());
+    const QString longName = QStringLiteral("Noto Serif Bengali Extra Condensed SemiBold");
+    win->fontMenu->addRow(longName);
+    const int row = win->fontMenu->count() - 1;
+    setListIndex(win->fontMenu, row);
+    ASSERT_EQ(win->fontMenu->listIndex(), row);
+    EXPECT_EQ(win->fontMenu->toolTip(), hint + u'\n' + longName);
+    EXPECT_EQ(win->fontMenu->accessibleDescription(), hint + u'\n' + longName);
+
+    win->fontMenu->showPopup();
+    QAbstractItemView *list = win->fontMenu->view();
+    EXPECT_GE(list->viewport()->width(), list->fontMetrics().horizontalAdvance(longName));
+    win->fontMenu->hidePopup();
+
+    setListIndex(win->fontMenu, 0); // "System" fits
+    EXPECT_EQ(win->fontMenu->toolTip(), hint);
 }
 
 } // namespace
