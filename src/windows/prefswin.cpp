@@ -11,6 +11,7 @@
 #include "widgets/label.h"
 #include "widgets/pagepanel.h"
 #include "widgets/pictures.h"
+#include "widgets/pressonreturn.h"
 #include "widgets/timer.h"
 #include "widgets/windowplacement.h"
 
@@ -86,6 +87,7 @@ QToolButton *helpButton(QWidget *page, int left, int top)
     button->setAutoRaise(true);
     button->setIcon(Pictures::picture(QStringLiteral("helpWin1")));
     button->setIconSize(QSize(19, 19));
+    pressOnReturn(button);
     return button;
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/fontsize.h"
 #include "widgets/listbox.h"
 #include "widgets/pictures.h"
+#include "widgets/pressonreturn.h"
 #include "widgets/windowplacement.h"
 
 #include <QApplication>
@@ -131,6 +132,7 @@ TableWin::TableWin(QWidget *parent)
     helpBtnWin2->setIconSize(QSize(19, 19));
     helpBtnWin2->setAutoRaise(true);
     helpBtnWin2->setAccessibleName(QStringLiteral("?"));
+    pressOnReturn(helpBtnWin2);
     connect(helpBtnWin2, &QToolButton::clicked, this, &TableWin::helpBtnWin2_Action);
 }
 

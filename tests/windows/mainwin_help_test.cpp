@@ -1,11 +1,18 @@
 #include "app/mainwin_fixture.h"
+#include "app/windowcommands.h"
 #include "core/helpfolder.h"
 #include "widgets/htmlviewer.h"
 #include "windows/helpwin.h"
 #include "windows/kelvaddocwin.h"
+#include "windows/prefswin.h"
+#include "windows/tablewin.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QTest>
+#include <QToolButton>
+#include <string>
 
 namespace {
 
@@ -65,4 +72,45 @@ TEST_F(MainWinHelpTest, DocumentsTimerShowsTheWindow)
     KelvadDocWin *docs = KelvadDocWin::openWindow();
     ASSERT_NE(docs, nullptr);
     EXPECT_TRUE(docs->isVisible());
+}
+
+// A help button is reached with Tab and pressed with Space, Return or Enter,
+// as a click does.
+TEST_F(MainWinHelpTest, HelpButtonsWorkFromTheKeyboard)
+{
+    WindowCommands::showPrefs();
+    PrefsWin *prefs = PrefsWin::openWindow();
+    ASSERT_NE(prefs, nullptr);
+    const auto closePrefs = qScopeGuard([] { delete PrefsWin::openWindow(); });
+    prefs->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prefs));
+    QToolButton *help = prefs->helpBtnWin;
+    int tabs = 0;
+    for (; tabs < 40 && QApplication::focusWidget() != help; ++tabs)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : prefs, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), help) << "not reached in " << tabs << " tabs";
+
+    WindowCommands::showTable();
+    TableWin *table = TableWin::openWindow();
+    ASSERT_NE(table, nullptr);
+    const auto closeTable = qScopeGuard([] { delete TableWin::openWindow(); });
+    for (QToolButton *button : { help, table->helpBtnWin2 }) {
+        for (Qt::Key key : { Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter }) {
+            SCOPED_TRACE(button->objectName().toStdString() + " " + std::to_string(key));
+            delete HelpWin::openWindow();
+            button->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(button->window()));
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, key);
+            EXPECT_TRUE(QTest::qWaitFor([] { return HelpWin::openWindow() != nullptr; }, 1000));
+        }
+    }
+    // With a modifier, Return is left to the window.
+    delete HelpWin::openWindow();
+    help->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help->window()));
+    help->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(help, Qt::Key_Return, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(HelpWin::openWindow(), nullptr);
 }
