@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -465,10 +466,11 @@ TEST_F(MainWinTest, ScreenshotOfTheOpenWindow)
     QApplication::processEvents();
     const QImage shot = win->grab().toImage();
     EXPECT_EQ(shot.width(), win->width());
-    EXPECT_TRUE(shot.save(QStringLiteral("mainwin.png")));
+    const QTemporaryDir shots;
+    EXPECT_TRUE(shot.save(shots.filePath(QStringLiteral("mainwin.png"))));
 
     Module1::options.pLanguage = true;
     win->resetCaptions(true);
     QApplication::processEvents();
-    EXPECT_TRUE(win->grab().save(QStringLiteral("mainwin-bn.png")));
+    EXPECT_TRUE(win->grab().save(shots.filePath(QStringLiteral("mainwin-bn.png"))));
 }
