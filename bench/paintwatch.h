@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 // Marks the first paint of a widget that shows what it waits for.
@@ -29,10 +30,14 @@ private:
 };
 
 // Runs the event loop until the watched paint; false when none came in time.
+// One round of events at a time, so that the wait ends with the paint's round
+// and not with the idle work queued after it.
 inline bool waitFor(const PaintWatch &watch, int timeoutMs = 10000)
 {
+    QTimer wake; // brings the loop back to check the deadline
+    wake.start(50);
     const QDeadlineTimer deadline(timeoutMs);
     while (!watch.painted && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return watch.painted;
 }

@@ -9,6 +9,7 @@
 #include "paintwatch.h"
 #include "widgets/listbox.h"
 
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -39,6 +40,16 @@ MainWin &shownWindow()
     return *window;
 }
 
+// Lets the list shown before finish measuring its rows while idle, as it has
+// long done when a user picks the next list.
+void settle(const ListBox &box)
+{
+    const QDeadlineTimer deadline(10000);
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (box.rowsPending() && !deadline.hasExpired());
+}
+
 // range(0): the View menu's Mass list code, 0 Advent Sundays … 11 Memorials.
 void BM_MassListRebuildShown(benchmark::State &state)
 {
@@ -47,7 +58,7 @@ void BM_MassListRebuildShown(benchmark::State &state)
     for (auto _ : state) {
         // Another list first, so that every rebuild replaces what is shown.
         window.setLitYear(code == 9 ? 8 : 9);
-        QCoreApplication::processEvents();
+        settle(*window.massBox);
         PaintWatch watch([&window] { return window.massBox->list().rowCount() > 0; });
         window.massBox->viewport()->installEventFilter(&watch);
         const auto start = std::chrono::steady_clock::now();
@@ -73,7 +84,7 @@ void BM_OfficeListRebuildShown(benchmark::State &state)
     const int index = int(state.range(0));
     for (auto _ : state) {
         window.setOfficeYear(index == 4 ? 3 : 4);
-        QCoreApplication::processEvents();
+        settle(*window.officeBox);
         PaintWatch watch([&window] { return window.officeBox->list().rowCount() > 0; });
         window.officeBox->viewport()->installEventFilter(&watch);
         const auto start = std::chrono::steady_clock::now();
