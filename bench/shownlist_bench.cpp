@@ -64,13 +64,12 @@ void BM_MassListRebuildShown(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         window.setLitYear(code);
         const bool painted = waitFor(watch);
-        const auto end = std::chrono::steady_clock::now();
         window.massBox->viewport()->removeEventFilter(&watch);
         if (!painted) {
             state.SkipWithError("the list was not painted");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(watch.paintedAt - start).count());
     }
     state.counters["rows"] = window.massBox->list().rowCount();
 }
@@ -90,13 +89,12 @@ void BM_OfficeListRebuildShown(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         window.setOfficeYear(index);
         const bool painted = waitFor(watch);
-        const auto end = std::chrono::steady_clock::now();
         window.officeBox->viewport()->removeEventFilter(&watch);
         if (!painted) {
             state.SkipWithError("the list was not painted");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(std::chrono::duration<double>(watch.paintedAt - start).count());
     }
     state.counters["rows"] = window.officeBox->list().rowCount();
 }
