@@ -1,5 +1,6 @@
 // A list rebuilt in the shown main window, as a user meets it from the View
-// menu: from the command to the end of the first paint of the new list.
+// menu: from the command to the end of the first paint of the new list; next
+// to it, the same texts filled into a bare table window and painted.
 #include "app/app.h"
 #include "app/mainwin.h"
 #include "benchapp.h"
@@ -10,6 +11,8 @@
 #include "widgets/listbox.h"
 
 #include <QDeadlineTimer>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -106,6 +109,69 @@ BENCHMARK(BM_OfficeListRebuildShown)
     ->Arg(4)
     ->Arg(6)
     ->Arg(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The comparison: one list's texts, column widths and row heights, as the
+// window shows them, filled into a bare table window of the list's size, from
+// the fill to the end of its first paint. range(0): 0 a Mass list, 1 an Office
+// list; range(1): its View-menu code.
+void BM_BareTableShown(benchmark::State &state)
+{
+    MainWin &window = shownWindow();
+    const bool office = state.range(0) != 0;
+    ListBox *box = office ? window.officeBox : window.massBox;
+    if (office)
+        window.setOfficeYear(int(state.range(1)));
+    else
+        window.setLitYear(int(state.range(1)));
+    settle(*box);
+    const ListModel &list = box->list();
+    const int rows = list.rowCount();
+    const int columns = list.columnCount();
+
+    QTableWidget table;
+    table.setFont(box->font());
+    table.setWordWrap(true);
+    table.setShowGrid(false);
+    table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table.verticalHeader()->hide();
+    table.horizontalHeader()->setVisible(box->horizontalHeader()->isVisible());
+    table.resize(box->size());
+    table.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        table.setRowCount(0);
+        QCoreApplication::processEvents();
+        PaintWatch watch([&table] { return table.rowCount() > 0; });
+        table.viewport()->installEventFilter(&watch);
+        const auto start = std::chrono::steady_clock::now();
+        table.setColumnCount(columns);
+        table.setRowCount(rows);
+        for (int c = 0; c < columns; ++c) {
+            table.setHorizontalHeaderItem(c, new QTableWidgetItem(list.headerData(c, Qt::Horizontal).toString()));
+            table.setColumnWidth(c, box->columnWidth(c));
+        }
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c)
+                table.setItem(r, c, new QTableWidgetItem(list.cell(r, c)));
+            table.setRowHeight(r, box->rowHeight(r));
+        }
+        const bool painted = waitFor(watch);
+        table.viewport()->removeEventFilter(&watch);
+        if (!painted) {
+            state.SkipWithError("the table was not painted");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(watch.paintedAt - start).count());
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BareTableShown)
+    ->Args({ 0, 0 })
+    ->Args({ 0, 9 })
+    ->Args({ 1, 4 })
+    ->Args({ 1, 7 })
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
