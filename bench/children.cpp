@@ -51,7 +51,7 @@ const QSize kWindowSize(MainWin::designWidth, MainWin::designHeight);
 // list's number of rows, shown until its first paint.
 int bare(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     const auto start = Steady::now();
     QTableWidget table(241, 5);
     for (int r = 0; r < 241; ++r)
@@ -71,7 +71,7 @@ int bare(int argc, char **argv)
 // until its Mass list is filled and painted.
 int startup(int argc, char **argv, const QDateTime &moment, bool bible)
 {
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     QTemporaryDir config;
     QTemporaryDir runtime;
     UserFolders::overrideConfigRoot(config.path());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "benchapp.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -8,41 +10,43 @@
 #include <chrono>
 #include <functional>
 
-// Marks the end of the first paint of a widget that shows what it waits for.
+// Marks the end of the first paint of a widget that shows what it waits for:
+// the end of the outermost event that painted it (the window's paint with its
+// flush), before any other work of the same round of events.
 class PaintWatch : public QObject
 {
 public:
     explicit PaintWatch(std::function<bool()> ready)
         : m_ready(std::move(ready))
-    { }
+    {
+        BenchApplication::afterEvent = [this] {
+            if (m_seen && !painted) {
+                paintedAt = std::chrono::steady_clock::now();
+                painted = true;
+            }
+        };
+    }
+    ~PaintWatch() override { BenchApplication::afterEvent = nullptr; }
+
     bool painted = false;
-    // When the round of events that painted the widget ended.
     std::chrono::steady_clock::time_point paintedAt;
+    // Paints of the watched widget seen so far.
+    int paints = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The paint runs after the filter. A marker posted now comes right
-        // after the paint's round, before idle work queued during the paint.
-        if (event->type() == QEvent::Paint && !m_posted && m_ready()) {
-            m_posted = true;
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (m_ready())
+                m_seen = true;
         }
         return QObject::eventFilter(watched, event);
     }
 
-    bool event(QEvent *event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        paintedAt = std::chrono::steady_clock::now();
-        painted = true;
-        return true;
-    }
-
 private:
     std::function<bool()> m_ready;
-    bool m_posted = false;
+    bool m_seen = false;
 };
 
 // Runs the event loop until the watched paint has ended; false when none came in time.

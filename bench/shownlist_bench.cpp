@@ -1,6 +1,7 @@
 // A list rebuilt in the shown main window, as a user meets it from the View
 // menu: from the command to the end of the first paint of the new list; next
 // to it, the same texts filled into a bare table window and painted.
+// list_paints: the paints of the list until all its rows are measured.
 #include "app/app.h"
 #include "app/mainwin.h"
 #include "benchapp.h"
@@ -58,6 +59,7 @@ void BM_MassListRebuildShown(benchmark::State &state)
 {
     MainWin &window = shownWindow();
     const int code = int(state.range(0));
+    int paints = 0;
     for (auto _ : state) {
         // Another list first, so that every rebuild replaces what is shown.
         window.setLitYear(code == 9 ? 8 : 9);
@@ -67,6 +69,8 @@ void BM_MassListRebuildShown(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         window.setLitYear(code);
         const bool painted = waitFor(watch);
+        settle(*window.massBox);
+        paints += watch.paints;
         window.massBox->viewport()->removeEventFilter(&watch);
         if (!painted) {
             state.SkipWithError("the list was not painted");
@@ -75,6 +79,7 @@ void BM_MassListRebuildShown(benchmark::State &state)
         state.SetIterationTime(std::chrono::duration<double>(watch.paintedAt - start).count());
     }
     state.counters["rows"] = window.massBox->list().rowCount();
+    state.counters["list_paints"] = double(paints) / double(state.iterations());
 }
 BENCHMARK(BM_MassListRebuildShown)->DenseRange(0, 11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -84,6 +89,7 @@ void BM_OfficeListRebuildShown(benchmark::State &state)
 {
     MainWin &window = shownWindow();
     const int index = int(state.range(0));
+    int paints = 0;
     for (auto _ : state) {
         window.setOfficeYear(index == 4 ? 3 : 4);
         settle(*window.officeBox);
@@ -92,6 +98,8 @@ void BM_OfficeListRebuildShown(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         window.setOfficeYear(index);
         const bool painted = waitFor(watch);
+        settle(*window.officeBox);
+        paints += watch.paints;
         window.officeBox->viewport()->removeEventFilter(&watch);
         if (!painted) {
             state.SkipWithError("the list was not painted");
@@ -100,6 +108,7 @@ void BM_OfficeListRebuildShown(benchmark::State &state)
         state.SetIterationTime(std::chrono::duration<double>(watch.paintedAt - start).count());
     }
     state.counters["rows"] = window.officeBox->list().rowCount();
+    state.counters["list_paints"] = double(paints) / double(state.iterations());
 }
 BENCHMARK(BM_OfficeListRebuildShown)
     ->Arg(0)
