@@ -23,9 +23,14 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
+double msBetween(Steady::time_point start, Steady::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
 double msSince(Steady::time_point start)
 {
-    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+    return msBetween(start, Steady::now());
 }
 
 // Resident memory in kB.
@@ -46,7 +51,7 @@ const QSize kWindowSize(MainWin::designWidth, MainWin::designHeight);
 // list's number of rows, shown until its first paint.
 int bare(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     const auto start = Steady::now();
     QTableWidget table(241, 5);
     for (int r = 0; r < 241; ++r)
@@ -58,7 +63,7 @@ int bare(int argc, char **argv)
     table.show();
     if (!waitFor(watch))
         return 1;
-    std::printf("%f\n", msSince(start));
+    std::printf("%f\n", msBetween(start, watch.paintedAt));
     return 0;
 }
 
@@ -66,7 +71,7 @@ int bare(int argc, char **argv)
 // until its Mass list is filled and painted.
 int startup(int argc, char **argv, const QDateTime &moment, bool bible)
 {
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     QTemporaryDir config;
     QTemporaryDir runtime;
     UserFolders::overrideConfigRoot(config.path());
@@ -88,7 +93,7 @@ int startup(int argc, char **argv, const QDateTime &moment, bool bible)
     window.show();
     if (!waitFor(watch))
         return 1;
-    const double ms = msSince(start);
+    const double ms = msBetween(start, watch.paintedAt);
     if (bible && window.arrayPair.isEmpty())
         return 1;
     std::printf("%f %d\n", ms, window.massBox->list().rowCount());

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHeaderView>
+#include <QSignalBlocker>
 
 ListBox::ListBox(QWidget *parent)
     : QTableView(parent)
@@ -99,10 +100,12 @@ void ListBox::markRows(int first, int last)
             m_unmeasured[std::size_t(r)] = true;
             ++m_pending;
         }
-    // The rows in sight are measured when they are painted, after the list's
-    // layout has settled (a scroll bar that appears narrows the columns).
-    if (m_pending > 0)
+    // The rows in sight are measured just before the list is painted, after
+    // its layout has settled (a scroll bar that appears narrows the columns).
+    if (m_pending > 0) {
         viewport()->update();
+        postMeasure();
+    }
 }
 
 void ListBox::markAllRows()
@@ -110,13 +113,17 @@ void ListBox::markAllRows()
     markRows(0, m_model.rowCount() - 1);
 }
 
-void ListBox::measureRow(int row)
+bool ListBox::measureRow(int row)
 {
     if (row < 0 || row >= int(m_unmeasured.size()) || !m_unmeasured[std::size_t(row)])
-        return;
+        return false;
     m_unmeasured[std::size_t(row)] = false;
     --m_pending;
-    setRowHeight(row, std::max(sizeHintForRow(row), m_rowHeight));
+    const int height = std::max(sizeHintForRow(row), m_rowHeight);
+    if (height == rowHeight(row))
+        return false;
+    setRowHeight(row, height);
+    return true;
 }
 
 void ListBox::settleLayout()
@@ -128,15 +135,60 @@ void ListBox::settleLayout()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void ListBox::measureRowsInSight()
+bool ListBox::measureRowsInSight()
 {
     // Rows scroll one at a time, so the top row stays where it is while
     // rows above it get their heights.
+    bool changed = false;
     const int room = viewport()->height();
     for (int r = std::max(0, rowAt(0)), y = 0; r < m_model.rowCount() && y < room; ++r) {
-        measureRow(r);
+        changed = measureRow(r) || changed;
         y += rowHeight(r);
     }
+    return changed;
+}
+
+void ListBox::postMeasure()
+{
+    // Posted events come before the paint, which waits at a lower priority.
+    if (m_measurePosted)
+        return;
+    m_measurePosted = true;
+    QCoreApplication::postEvent(this, new QEvent(measureEventType()));
+}
+
+void ListBox::measureBeforePaint()
+{
+    m_measurePosted = false;
+    if (m_pending == 0 || !isVisible())
+        return;
+    settleLayout();
+    bool changed = false;
+    {
+        // The table answers a new row height with a repaint a moment later:
+        // one paint too many, as the list is about to be painted anyway.
+        const QSignalBlocker quiet(verticalHeader());
+        changed = measureRowsInSight();
+    }
+    // The list is to be painted whole already. What the table would have done
+    // a moment later, the scroll bar's new range, waits until after the paint.
+    if (changed)
+        QTimer::singleShot(0, this, [this] { updateGeometries(); });
+}
+
+QEvent::Type ListBox::measureEventType()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+bool ListBox::event(QEvent *event)
+{
+    if (event->type() == measureEventType()) {
+        measureBeforePaint();
+        return true;
+    }
+    return QTableView::event(event);
 }
 
 void ListBox::measureRowsAround(int row)
@@ -179,8 +231,9 @@ bool ListBox::viewportEvent(QEvent *event)
     // The viewport narrows when the scroll bar appears: the columns follow.
     if (event->type() == QEvent::Resize)
         applyColumnWidths();
-    // Rows in sight are measured before they are painted; the others follow
-    // while the program is idle.
+    // Rows in sight not measured yet (the list was scrolled, or painted
+    // before the posted measure) are measured before they are painted; the
+    // others follow while the program is idle.
     if (event->type() == QEvent::Paint && m_pending > 0) {
         settleLayout();
         measureRowsInSight();
@@ -195,16 +248,25 @@ void ListBox::applyColumnWidths()
     const std::vector<double> percents = m_model.columnPercents();
     const int total = viewport()->width();
     bool changed = false;
-    for (int c = 0; c < static_cast<int>(percents.size()); ++c) {
-        const int width = TextUtil::toInt(total * percents[c] / 100.0);
-        if (columnWidth(c) != width) {
-            setColumnWidth(c, width);
-            changed = true;
+    {
+        // The table answers a new column width with a repaint a moment later,
+        // a second paint when the widths change just before the list is painted.
+        const QSignalBlocker quiet(horizontalHeader());
+        for (int c = 0; c < static_cast<int>(percents.size()); ++c) {
+            const int width = TextUtil::toInt(total * percents[c] / 100.0);
+            if (columnWidth(c) != width) {
+                setColumnWidth(c, width);
+                changed = true;
+            }
         }
     }
+    if (!changed)
+        return;
+    // What the table would have done a moment later, at once.
+    updateGeometries();
+    viewport()->update();
     // Wrapped text needs other heights in other widths.
-    if (changed)
-        markAllRows();
+    markAllRows();
 }
 
 void ListBox::changeEvent(QEvent *event)
@@ -217,6 +279,8 @@ void ListBox::changeEvent(QEvent *event)
 void ListBox::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);
-    if (m_pending > 0)
+    if (m_pending > 0) {
         viewport()->update();
+        postMeasure();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "core/listmodel.h"
 
+#include <QEvent>
 #include <QTableView>
 #include <QTimer>
 #include <vector>
@@ -42,6 +43,7 @@ signals:
     void changed();
 
 protected:
+    bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -51,9 +53,14 @@ private:
     void markRows(int first, int last);
     void markAllRows();
     void settleLayout();
-    void measureRow(int row);
-    void measureRowsInSight();
+    // Measures the row if it waits; true when its height changed.
+    bool measureRow(int row);
+    // True when a row's height changed.
+    bool measureRowsInSight();
     void measureRowsAround(int row);
+    void postMeasure();
+    void measureBeforePaint();
+    static QEvent::Type measureEventType();
     void measurePendingSlice();
     void showSelection();
     void userSelected();
@@ -64,6 +71,7 @@ private:
     // One flag per row: its height is still to be measured.
     std::vector<bool> m_unmeasured;
     int m_pending = 0;
+    bool m_measurePosted = false;
     QTimer m_measureLater;
 };
 

@@ -5,6 +5,7 @@
 #include "widgets/popupmenu.h"
 #include "widgets/radioset.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -235,4 +236,54 @@ TEST(ListBox, MeasuresEachChangedRowOnceAndWrapsItsText)
     measurePending(box);
     EXPECT_EQ(box.rowHeight(0), 40);
     EXPECT_GE(box.rowHeight(7), 40);
+}
+
+namespace {
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+// A new fill is painted once, its rows in sight already at their measured
+// heights: what the paint left on screen is the list as it stands.
+TEST(ListBox, PaintsANewFillOnceAtItsMeasuredHeights)
+{
+    ensureApplication();
+    ListBox box;
+    box.list().setColumnCount(2);
+    box.list().setColumnWidths(QStringLiteral("50%, 50%"));
+    box.resize(300, 200);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QTest::qWait(20);
+
+    PaintCounter counter;
+    box.viewport()->installEventFilter(&counter);
+    const QString longText = QStringLiteral("words enough to need more than one line in half of the list");
+    {
+        const ListModel::Batch batch(box.list());
+        for (int i = 0; i < 200; ++i)
+            box.list().addRow({ QString::number(i), i == 2 ? longText : QStringLiteral("x") });
+    }
+    measurePending(box);
+    QTest::qWait(50);
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_GT(box.rowHeight(2), box.rowHeight(1));
+
+    const QImage shown = box.screen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, fresh);
 }
