@@ -42,6 +42,7 @@ bool todayRowMoved(const MassAutoDecision &decision, ListModel &shown, const QDa
     ListModel fresh;
     MassLists::BuildContext ctx;
     ctx.now = to;
+    ctx.options = Module1::options;
     const QString table = MassTables::seasonTable(decision.season, decision.listKind);
     if (decision.listKind == SundayList) {
         QStringList titles;
