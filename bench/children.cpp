@@ -77,7 +77,9 @@ int startup(int argc, char **argv, const QDateTime &moment, bool bible)
     UserFolders::overrideConfigRoot(config.path());
     FixedClock clock(moment);
     Clock::install(&clock);
+    // As the program starts: the shared menu bar is built before any window.
     App program(runtime.path());
+    App::AddMenuHandlers();
     if (!program.Event_Open())
         return 1;
     // The settings of a user who turned the Bible text on or left it off.
