@@ -1,6 +1,6 @@
 // The rows of one build, the psalter lookup, the gradual psalmody and the one
 // way a psalmody line is written into a row's psalm cells.
-#include "calendar/mainwincalendar.h"
+#include "calendar/dayseason.h"
 #include "office/dayhoursfill.h"
 #include "office/psalmtables.h"
 #include "text/biblereference.h"
@@ -110,10 +110,9 @@ std::pair<int, int> Fill::seasonAndWeek(const QDate &d)
     const qint64 day = d.toJulianDay();
     auto it = m_weeks.constFind(day);
     if (it == m_weeks.cend()) {
-        // A moment in local time costs a time-zone lookup: made only once per day.
-        const QDateTime moment(d, ctx.now.time());
-        const int season = MainWinCalendar::solemnitySeason(moment, clock);
-        it = m_weeks.insert(day, { season, MainWinCalendar::returnSolemnityWeek(season, moment, true, clock) });
+        const QTime time = ctx.now.time();
+        const int season = DaySeason::season(d, time, clock);
+        it = m_weeks.insert(day, { season, DaySeason::week(season, d, time, true, clock) });
     }
     return *it;
 }
