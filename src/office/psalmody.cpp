@@ -30,6 +30,22 @@ const QList<QStringList> &psalterWeeks()
     return weeks;
 }
 
+// The psalter's day entries split once into their lines.
+const QList<QList<QStringList>> &psalterLines()
+{
+    static const QList<QList<QStringList>> weeks = [] {
+        QList<QList<QStringList>> all;
+        for (const QStringList &week : psalterWeeks()) {
+            QList<QStringList> days;
+            for (const QString &day : week)
+                days.append(ReadingTable::lines(day));
+            all.append(days);
+        }
+        return all;
+    }();
+    return weeks;
+}
+
 // The Hour's line of a psalm entry; at the little Hours the part of the Hour
 // shown, or its gradual psalms when they are wanted and the line has no parts.
 QString hourLine(const Fill &fill, const QString &entry)
@@ -120,7 +136,7 @@ std::pair<int, int> Fill::seasonAndWeek(const QDate &d)
 QString psalterLine(Fill &fill, const QDate &d, int lineIndex)
 {
     const int week = fill.seasonAndWeek(d).second;
-    return ReadingTable::lines(psalterDay(week, weekdayIndex(d))).value(lineIndex);
+    return psalterLines().value(week).value(weekdayIndex(d)).value(lineIndex);
 }
 
 QString gradualPart(const QString &code, int part)
