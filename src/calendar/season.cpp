@@ -1,3 +1,4 @@
+#include "calendar/dayseason.h"
 #include "calendar/mainwincalendar.h"
 #include "calendar/yearanchors.h"
 
@@ -5,11 +6,15 @@ using namespace Module1;
 
 int MainWinCalendar::solemnitySeason(const QDateTime &d, const Clock &clock)
 {
+    return DaySeason::season(d.date(), d.time(), clock);
+}
+
+int DaySeason::season(const QDate &day, const QTime &time, const Clock &clock)
+{
     ensurePonjika(clock);
-    const QDate day = d.date();
     const int year = day.year();
     // The eves of Advent and Christmas begin at 16:00; the other boundaries are whole days.
-    const auto fromEveningOf = [&](const QDate &eve) { return day > eve || (day == eve && d.time().hour() >= 16); };
+    const auto fromEveningOf = [&](const QDate &eve) { return day > eve || (day == eve && time.hour() >= 16); };
 
     const QDate adventEve = anchorDate(AdventAnchor, year).addDays(-1);
     const QDate christmasEve(year, 12, 24);

@@ -22,8 +22,13 @@ QString liturgicalYearLetter(const QDate &d)
 
 bool ReturnFeasts(const QDateTime &d)
 {
-    const int day = d.date().day();
-    const int month = d.date().month();
+    return ReturnFeasts(d.date());
+}
+
+bool ReturnFeasts(const QDate &d)
+{
+    const int day = d.day();
+    const int month = d.month();
     const QDate john = johnBaptist.date();
     // 8 December counts also in a year when the Immaculate Conception moves to
     // the 9th: the callers keep that Advent Sunday themselves.

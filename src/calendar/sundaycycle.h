@@ -15,5 +15,7 @@ QString liturgicalYearLetter(const QDate &d);
 // True when d's day and month are those of a fixed-date feast or solemnity
 // that takes the place of a Sunday. The year of d plays no part.
 bool ReturnFeasts(const QDateTime &d);
+// The same for a date: no moment in local time (a time-zone lookup) is made.
+bool ReturnFeasts(const QDate &d);
 
 } // namespace Module1

@@ -1,4 +1,5 @@
 #include "calendar/clock.h"
+#include "calendar/dayseason.h"
 #include "calendar/litdate.h"
 #include "calendar/mainwincalendar.h"
 #include "calendar/yearanchors.h"
@@ -39,10 +40,14 @@ int psalterWeek(int week)
 
 int MainWinCalendar::returnSolemnityWeek(int season, const QDateTime &d, bool flag, const Clock &clock)
 {
+    return DaySeason::week(season, d.date(), d.time(), flag, clock);
+}
+
+int DaySeason::week(int season, const QDate &day, const QTime &time, bool flag, const Clock &clock)
+{
     ensurePonjika(clock);
     const QDateTime now = clock.now();
     const int year = now.date().year();
-    const QDate day = d.date();
     const QDate ashWednesday = anchorDate(AshWednesdayAnchor, year);
 
     QDate start;
@@ -72,7 +77,8 @@ int MainWinCalendar::returnSolemnityWeek(int season, const QDateTime &d, bool fl
         start = anchorDate(EasterAnchor, year).addDays(-1);
         break;
     case OrdinaryTide:
-        if (d < QDateTime(ashWednesday, now.time())) {
+        // Ash Wednesday at the clock's time of day, compared as wall-clock time.
+        if (day < ashWednesday || (day == ashWednesday && time < now.time())) {
             // Week 1 is the week of the Baptism, Sunday to Saturday, so that a
             // Baptism moved to Monday still leaves the next Sunday in week 2.
             const QDate baptism = anchorDate(BaptismAnchor, year);

@@ -118,10 +118,9 @@ void addMiscellCommonsPs(Fill &fill, const QString &table)
     const int hour = fill.ctx.hour;
     // Every row that has an entry, the last one (31 December) included.
     for (int i = 0; i < fill.rows.count() && i < entries.size(); ++i) {
-        QString entry = entries.at(i);
-        if (TextUtil::lines(entry).size() == 3)
-            entry = returnmemoryPsalms(entry, fill.ctx.now.date(), fill.ctx.isFeast);
-        const QStringList lines = TextUtil::lines(entry);
+        QStringList lines = TextUtil::lines(entries.at(i));
+        if (lines.size() == 3)
+            lines = TextUtil::lines(returnmemoryPsalms(entries.at(i), fill.ctx.now.date(), fill.ctx.isFeast));
         QString line = lines.value(hour + 1);
         QDate rowDate = keyDate(lines.value(0), fill.ctx.now.date().year());
         if (!rowDate.isValid())

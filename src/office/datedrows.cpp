@@ -59,7 +59,7 @@ bool greyed(const Fill &fill, const DatedRow &dated)
 {
     if (!dated.date.isValid())
         return false;
-    if (dated.impeded && !Module1::ReturnFeasts(QDateTime(dated.date, fill.ctx.now.time())))
+    if (dated.impeded && !Module1::ReturnFeasts(dated.date))
         return true;
     return fill.ctx.list == FeastsList && !fill.ctx.options.pPriest
         && isDay(dated.date, Module1::ChristPriestDay, Module1::ChristPriestMonth);

@@ -60,10 +60,9 @@ void addRows(Fill &fill, const QString &table, const QString &titles)
     const std::vector<int> titleIndex = memorials ? memorialTitleLines(entries) : std::vector<int>();
 
     for (int i = 0; i < entries.size(); ++i) {
-        QString entry = entries.at(i);
-        if (memorials && TextUtil::lines(entry).size() == 3)
-            entry = returnmemoryReadings(entry, fill.ctx.now, fill.ctx.isFeast);
-        const QStringList lines = ReadingTable::lines(entry);
+        QStringList lines = ReadingTable::lines(entries.at(i));
+        if (memorials && lines.size() == 3)
+            lines = ReadingTable::lines(returnmemoryReadings(entries.at(i), fill.ctx.now, fill.ctx.isFeast));
         const QString line0 = lines.value(0);
         const DatedRow datedRowOf = dated ? datedRow(fill, i, line0) : DatedRow();
         const QDate rowDate = datedRowOf.date.isValid() ? datedRowOf.date : fill.ctx.now.date();

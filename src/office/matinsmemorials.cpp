@@ -68,7 +68,7 @@ bool populateMatinsCommonLit(ListModel &list, const QString &table, const QStrin
 
         if (!date.isValid())
             continue;
-        const bool sunday = weekdayOf(date) == 1 && !Module1::ReturnFeasts(QDateTime(date, ctx.now.time()));
+        const bool sunday = weekdayOf(date) == 1 && !Module1::ReturnFeasts(date);
         const bool commemorated = MainWinCalendar::returnMemoryLentEaster(date) == 1
             && !MainWinCalendar::returnIsFeast(date, memorials, ctx.options);
         if (sunday || commemorated)

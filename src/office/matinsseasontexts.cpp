@@ -1,6 +1,7 @@
 // The psalms and the reading that the weekday gives a row without texts of
 // its own (a memorial-rank row of the feasts list, today's memorial).
 #include "calendar/clock.h"
+#include "calendar/dayseason.h"
 #include "calendar/mainwincalendar.h"
 #include "calendar/yearanchors.h"
 #include "core/listmodel.h"
@@ -76,9 +77,8 @@ QStringList fromSeasonList(int season, const QDate &d, const BuildContext &ctx)
 QStringList fromWeekRows(int season, const QDate &d, const BuildContext &ctx)
 {
     const FixedClock clock(ctx.now);
-    const QDateTime moment(d, ctx.now.time());
-    const int psalterWeek = MainWinCalendar::returnSolemnityWeek(season, moment, true, clock);
-    const int week = MainWinCalendar::returnSolemnityWeek(season, moment, false, clock);
+    const int psalterWeek = DaySeason::week(season, d, ctx.now.time(), true, clock);
+    const int week = DaySeason::week(season, d, ctx.now.time(), false, clock);
     const int weekday = weekdayOf(d);
     const int row = 7 * week + weekday - 1;
 
@@ -105,7 +105,7 @@ QStringList seasonTextsOf(const QDate &d, const BuildContext &ctx)
 {
     if (!d.isValid())
         return {};
-    const int season = MainWinCalendar::solemnitySeason(QDateTime(d, ctx.now.time()), FixedClock(ctx.now));
+    const int season = DaySeason::season(d, ctx.now.time(), FixedClock(ctx.now));
     if (season == OrdinaryTide || season == EasterTide)
         return fromWeekRows(season, d, ctx);
     return fromSeasonList(season, d, ctx);

@@ -1,6 +1,6 @@
 // The rows of one build, the psalter lookup, the gradual psalmody and the one
 // way a psalmody line is written into a row's psalm cells.
-#include "calendar/mainwincalendar.h"
+#include "calendar/dayseason.h"
 #include "office/dayhoursfill.h"
 #include "office/psalmtables.h"
 #include "text/biblereference.h"
@@ -25,6 +25,22 @@ const QList<QStringList> &psalterWeeks()
         QList<QStringList> all;
         for (const QString &week : ReadingTable::weeks(PsalmTables::fourWeekPsalter()))
             all.append(ReadingTable::entries(week));
+        return all;
+    }();
+    return weeks;
+}
+
+// The psalter's day entries split once into their lines.
+const QList<QList<QStringList>> &psalterLines()
+{
+    static const QList<QList<QStringList>> weeks = [] {
+        QList<QList<QStringList>> all;
+        for (const QStringList &week : psalterWeeks()) {
+            QList<QStringList> days;
+            for (const QString &day : week)
+                days.append(ReadingTable::lines(day));
+            all.append(days);
+        }
         return all;
     }();
     return weeks;
@@ -110,10 +126,9 @@ std::pair<int, int> Fill::seasonAndWeek(const QDate &d)
     const qint64 day = d.toJulianDay();
     auto it = m_weeks.constFind(day);
     if (it == m_weeks.cend()) {
-        // A moment in local time costs a time-zone lookup: made only once per day.
-        const QDateTime moment(d, ctx.now.time());
-        const int season = MainWinCalendar::solemnitySeason(moment, clock);
-        it = m_weeks.insert(day, { season, MainWinCalendar::returnSolemnityWeek(season, moment, true, clock) });
+        const QTime time = ctx.now.time();
+        const int season = DaySeason::season(d, time, clock);
+        it = m_weeks.insert(day, { season, DaySeason::week(season, d, time, true, clock) });
     }
     return *it;
 }
@@ -121,7 +136,7 @@ std::pair<int, int> Fill::seasonAndWeek(const QDate &d)
 QString psalterLine(Fill &fill, const QDate &d, int lineIndex)
 {
     const int week = fill.seasonAndWeek(d).second;
-    return ReadingTable::lines(psalterDay(week, weekdayIndex(d))).value(lineIndex);
+    return psalterLines().value(week).value(weekdayIndex(d)).value(lineIndex);
 }
 
 QString gradualPart(const QString &code, int part)

@@ -10,21 +10,23 @@ namespace OfficeLists {
 
 namespace {
 
-// The season tables split once; Ordinary Time without its three solemnities,
-// so that entry 0 is the Sunday of the first week.
-const QStringList &seasonEntries(int season, bool ascensionOnSunday)
+// The season tables split once into entries and their lines; Ordinary Time
+// without its three solemnities, so that entry 0 is the Sunday of the first week.
+const QList<QStringList> &seasonEntries(int season, bool ascensionOnSunday)
 {
-    static const std::array<QStringList, 6> tables = [] {
-        std::array<QStringList, 6> all;
+    static const std::array<QList<QStringList>, 6> tables = [] {
+        std::array<QList<QStringList>, 6> all;
         const OfficeTables::Name names[]
             = { OfficeTables::LitAdventTable, OfficeTables::LitChristmasTable, OfficeTables::LitLentTable,
                   OfficeTables::LitEasterTable, OfficeTables::LitOrdinaryTable, OfficeTables::LitEasterOptTable };
-        for (std::size_t i = 0; i < all.size(); ++i)
-            all[i] = ReadingTable::entries(OfficeTables::table(names[i]));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            for (const QString &entry : ReadingTable::entries(OfficeTables::table(names[i])))
+                all[i].append(ReadingTable::lines(entry));
+        }
         all[OrdinaryTide] = all[OrdinaryTide].mid(3);
         return all;
     }();
-    static const QStringList none;
+    static const QList<QStringList> none;
     if (season == EasterTide && ascensionOnSunday)
         return tables[5];
     return season >= 0 && season <= OrdinaryTide ? tables[std::size_t(season)] : none;
@@ -43,13 +45,12 @@ QString christmasTitle(const QString &titleLine)
 QString returnSeasonalLine(Fill &fill, const QString &titleLine, const QDate &d)
 {
     const auto [season, week] = fill.seasonAndWeek(d);
-    const QStringList &entries = seasonEntries(season, fill.ctx.options.pAscension);
+    const QList<QStringList> &entries = seasonEntries(season, fill.ctx.options.pAscension);
     const int line = fill.ctx.hour + 1;
 
     if (season == ChristmasTide) {
         const QString title = christmasTitle(titleLine);
-        for (const QString &entry : entries) {
-            const QStringList lines = ReadingTable::lines(entry);
+        for (const QStringList &lines : entries) {
             const QString first = lines.value(0);
             const qsizetype bracket = first.indexOf(QStringLiteral(" ("));
             if (TextUtil::equals(bracket < 0 ? first : first.left(bracket), title))
@@ -59,7 +60,7 @@ QString returnSeasonalLine(Fill &fill, const QString &titleLine, const QDate &d)
         return QString();
     }
     const int offset = season == LentTide ? 4 : 0;
-    return ReadingTable::lines(entries.value(7 * week + weekdayIndex(d) + offset)).value(line);
+    return entries.value(7 * week + weekdayIndex(d) + offset).value(line);
 }
 
 } // namespace OfficeLists

@@ -123,6 +123,9 @@ QString replaceAllExact(const QString &s, const QString &from, const QString &to
 
 QString normalizeLineEnds(const QString &s)
 {
+    // Most texts are normalised already; the replacements would search twice.
+    if (!s.contains(u'\r'))
+        return s;
     QString result = s;
     result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     result.replace(u'\r', u'\n');
