@@ -1,5 +1,6 @@
 #include "bibletextwriter.h"
 #include "calendar/yearanchors.h"
+#include "core/datafolder.h"
 #include "core/module1state.h"
 #include "mainwin_fixture.h"
 #include "mass/massmemorialindex.h"
@@ -13,6 +14,8 @@
 #include "widgets/popupmenu.h"
 #include "widgets/timer.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -322,6 +325,9 @@ TEST_F(MassAutoTest, FirstFillWithoutTheBibleTextTellsOnce)
         }
         return count;
     };
+    const QString dataDir = dataFolder(QCoreApplication::applicationDirPath());
+    if (QFile::exists(QDir(dataDir).filePath(BibleTextFile::fileName())))
+        GTEST_SKIP() << "the data folder holds a Bible text (made for the benchmarks)";
     Module1::options.pBanglaTxt = true;
     fillAt(at(2026, 3, 10, 9, 30));
     EXPECT_EQ(messages(), 1);
