@@ -56,7 +56,7 @@ void FaultyReporter::showPending()
     const Report shown = *m_pending;
     m_pending.reset();
 
-    const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
+    const QString lang = Module1::options.lang();
     auto *box = new QMessageBox(m_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Warning);
@@ -83,7 +83,7 @@ void FaultyReporter::mail(const Report &report)
     const QUrl url = FaultyReport::mailUrl(report.listTitle, report.rowTitle, report.faultyRefs);
     if (QDesktopServices::openUrl(url) || m_stopped)
         return;
-    const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
+    const QString lang = Module1::options.lang();
     auto *failed = new QMessageBox(
         QMessageBox::Warning, QString(), MainWinReportTexts::kMailFailed(lang), QMessageBox::Ok, m_window);
     failed->setAttribute(Qt::WA_DeleteOnClose);

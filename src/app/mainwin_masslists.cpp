@@ -24,11 +24,6 @@
 
 namespace {
 
-QString lang()
-{
-    return MassLists::languageCode(Module1::banglaMode());
-}
-
 bool manualModeOpen(const MainWin &win)
 {
     return win.manualModeWin && win.manualModeWin->isVisible();
@@ -89,7 +84,7 @@ void MainWin::evenOddBtn_Open(int index)
 void MainWin::setMainMenu()
 {
     PopupMenu1->removeAllRows();
-    for (const QString &season : Module1::kTides(lang()).split(u'*'))
+    for (const QString &season : Module1::kTides(Module1::options.lang()).split(u'*'))
         PopupMenu1->addRow(season);
     PopupMenu1->setListIndex(Module1::lectIdx);
 }
@@ -103,9 +98,9 @@ void MainWin::lectBtn_Action(int kind)
     if (PagePanel1->selectedPanelIndex() != 0)
         return;
     if (kind == 2)
-        Label3->setCaption(Module1::kSaints(lang()));
+        Label3->setCaption(Module1::kSaints(Module1::options.lang()));
     else if (kind == 3)
-        Label3->setCaption(Module1::kOptMemoriesTitle(lang()));
+        Label3->setCaption(Module1::kOptMemoriesTitle(Module1::options.lang()));
 }
 
 void MainWin::evenOddBtn_Action(int)
@@ -278,9 +273,9 @@ void MainWin::populateSaints()
     }
     isAuto = false;
     if (today.movedTo23)
-        Label2->setCaption(MainWinTexts::kMovedTo23(lang()));
+        Label2->setCaption(MainWinTexts::kMovedTo23(Module1::options.lang()));
     if (today.evening)
-        Label2->setCaption(Module1::kVespertine(lang()));
+        Label2->setCaption(Module1::kVespertine(Module1::options.lang()));
     if (Label1->caption() == u"---") {
         Label1->setCaption(dateText(now));
         todayDate = now;

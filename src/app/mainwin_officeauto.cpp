@@ -25,20 +25,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString lang()
-{
-    return Module1::banglaMode() ? u"bn"_s : QString();
-}
-
 QString officeNoticeText(Notice notice)
 {
     switch (notice) {
     case Notice::FirstVespers:
-        return Module1::k1stVsp(lang());
+        return Module1::k1stVsp(Module1::options.lang());
     case Notice::FollowingReadings:
-        return Module1::kfollowingReadings(lang());
+        return Module1::kfollowingReadings(Module1::options.lang());
     case Notice::SolemnityMoved:
-        return MainWinTexts::kSolemnityMoved(lang());
+        return MainWinTexts::kSolemnityMoved(Module1::options.lang());
     case Notice::None:
         break;
     }

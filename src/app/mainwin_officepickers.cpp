@@ -12,6 +12,7 @@
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
 #include "text/textutil.h"
+#include "widgets/caption.h"
 #include "widgets/fontsize.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
@@ -27,11 +28,6 @@ using namespace OfficeAuto;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString lang()
-{
-    return Module1::banglaMode() ? u"bn"_s : QString();
-}
 
 // Any press on an Office picker means the page may leave today: its Reset
 // button comes alive; the list menu also forgets the remembered row.
@@ -60,19 +56,6 @@ void watchPresses(QWidget *control, std::function<void()> onPress)
     control->installEventFilter(new PressWatch(control, std::move(onPress)));
 }
 
-// One "&" on the title above the list whether the row holds "&" or "&&".
-QString listTitle(QString title)
-{
-    const qsizetype one = title.indexOf(u'&');
-    if (one >= 0) {
-        title.replace(one, 1, u"&&"_s);
-        const qsizetype three = title.indexOf(u"&&&"_s);
-        if (three >= 0)
-            title.replace(three, 3, u"&&"_s);
-    }
-    return title;
-}
-
 } // namespace
 
 // ---- Office list menu ----
@@ -89,11 +72,11 @@ void MainWin::LitPopupMenu1_Open()
 void MainWin::setMainMenuLit()
 {
     LitPopupMenu1->removeAllRows();
-    for (const QString &season : Module1::kTides(lang()).split(u'*'))
+    for (const QString &season : Module1::kTides(Module1::options.lang()).split(u'*'))
         LitPopupMenu1->addRow(season);
     LitPopupMenu1->addSeparator();
-    LitPopupMenu1->addRow(Module1::kSaints(lang()));
-    LitPopupMenu1->addRow(MainWinTexts::kMemoryTitle(lang()));
+    LitPopupMenu1->addRow(Module1::kSaints(Module1::options.lang()));
+    LitPopupMenu1->addRow(MainWinTexts::kMemoryTitle(Module1::options.lang()));
     SetLitTideTags(Lauds);
     if (officeidx == SeparatorRow)
         officeidx = AdventList;
@@ -137,7 +120,7 @@ void MainWin::LitPopupMenu1_Change()
     else
         populateMatins(table, titles);
     if (PagePanel1->selectedPanelIndex() == 1)
-        Label3bis->setCaption(listTitle(LitPopupMenu1->selectedText()));
+        Label3bis->setCaption(Caption::listTitle(LitPopupMenu1->selectedText()));
     writeOfficeDateLine();
 }
 
@@ -252,7 +235,7 @@ void MainWin::SetLitHeaders(int hour)
     }
     QStringList texts;
     for (const Heading h : headings)
-        texts.append(h(lang()));
+        texts.append(h(Module1::options.lang()));
     ListModel &list = officeBox->list();
     list.setColumnCount(hour == Compline ? 4 : 5);
     list.setHeading(texts.join(u'\t'));
@@ -263,7 +246,7 @@ void MainWin::SetLitHeaders(int hour)
 
 void MainWin::LHmenu_Open()
 {
-    for (const QString &hour : MainWinTexts::kMiddays(lang()).split(u'*'))
+    for (const QString &hour : MainWinTexts::kMiddays(Module1::options.lang()).split(u'*'))
         LHmenu->addRow(hour);
     LHmenu->setListIndex(pLittleHours);
     watchPresses(LHmenu, [this] { resetBtn[1]->setEnabled(true); });
@@ -285,8 +268,8 @@ void MainWin::LHmenu_Change()
 
 void MainWin::evenOddMenu_Open()
 {
-    evenOddMenu->addRow(Module1::kOdd(lang()));
-    evenOddMenu->addRow(Module1::kEven(lang()));
+    evenOddMenu->addRow(Module1::kOdd(Module1::options.lang()));
+    evenOddMenu->addRow(Module1::kEven(Module1::options.lang()));
     {
         // The automatic selection chooses the year of the civil year.
         const QSignalBlocker quiet(evenOddMenu);
@@ -319,7 +302,7 @@ void MainWin::setHourLitMenu()
     const int kept = HoursLitMenu->listIndex();
     const FlagGuard quiet(menuHoursInited, false);
     HoursLitMenu->removeAllRows();
-    for (const QString &hour : MainWinTexts::kTheHours(lang()).split(u'*'))
+    for (const QString &hour : MainWinTexts::kTheHours(Module1::options.lang()).split(u'*'))
         HoursLitMenu->addRow(hour);
     HoursLitMenu->setListIndex(kept);
     int width = 0;

@@ -5,6 +5,7 @@
 #include "text/datetext.h"
 #include "text/mainwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/caption.h"
 #include "widgets/clrcanvas.h"
 #include "widgets/label.h"
 #include "widgets/listbox.h"
@@ -15,15 +16,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
-
-namespace {
-
-QString lang()
-{
-    return Module1::banglaMode() ? QStringLiteral("bn") : QString();
-}
-
-} // namespace
 
 QString MainWin::dateText(const QDateTime &moment) const
 {
@@ -47,15 +39,7 @@ void MainWin::LectLitBtn_Action(int index)
     Module1::options.pMassLit = index;
     const int x = (m_content->width() - Label3->width()) / 2;
     if (index != 0) {
-        QString title = LitPopupMenu1->selectedText();
-        // Show one ampersand whether the row holds "&" or "&&".
-        const qsizetype one = title.indexOf(u'&');
-        if (one >= 0)
-            title.replace(one, 1, QStringLiteral("&&"));
-        const qsizetype three = title.indexOf(QStringLiteral("&&&"));
-        if (three >= 0)
-            title.replace(three, 3, QStringLiteral("&&"));
-        Label3bis->setCaption(title);
+        Label3bis->setCaption(Caption::listTitle(LitPopupMenu1->selectedText()));
         setLeft(Label3, -2000);
         setLeft(Label3bis, x);
         Label3bis->show();
@@ -64,9 +48,9 @@ void MainWin::LectLitBtn_Action(int index)
     }
     QString title = PopupMenu1->selectedText();
     if (lectBtn[2]->isChecked())
-        title = Module1::kSaints(lang());
+        title = Module1::kSaints(Module1::options.lang());
     else if (lectBtn[3]->isChecked())
-        title = Module1::kOptMemoriesTitle(lang());
+        title = Module1::kOptMemoriesTitle(Module1::options.lang());
     Label3->setCaption(title);
     setLeft(Label3, x);
     Label3->show();
@@ -140,7 +124,7 @@ void MainWin::resetBtn_Action(int)
 
 void MainWin::doClickReset()
 {
-    const QString note = Module1::kClickReset(lang());
+    const QString note = Module1::kClickReset(Module1::options.lang());
     Label2->setCaption(note);
     Label2bis->setCaption(note);
     Label1->setCaption(QStringLiteral("---"));

@@ -25,7 +25,7 @@ void openPage(QWidget *window, const QUrl &page)
 {
     if (QDesktopServices::openUrl(page))
         return;
-    const QString lang = Module1::banglaMode() ? QStringLiteral("bn") : QString();
+    const QString lang = Module1::options.lang();
     auto *failed = new QMessageBox(QMessageBox::Warning, QString(),
         MainWinReportTexts::kLinkFailed(lang).arg(page.toString()), QMessageBox::Ok, window);
     failed->setAttribute(Qt::WA_DeleteOnClose);
@@ -37,13 +37,13 @@ void openPage(QWidget *window, const QUrl &page)
 void MainWin::Canvas6_Open()
 {
     setLeft(Canvas6, Canvas6->x() - 2);
-    Canvas6->setAccessibleName(ControlNames::kBookPicture(Module1::banglaMode() ? QStringLiteral("bn") : QString()));
+    Canvas6->setAccessibleName(ControlNames::kBookPicture(Module1::options.lang()));
 }
 
 void MainWin::Canvas7_Open()
 {
     setLeft(Canvas7, Canvas7->x() - 3);
-    Canvas7->setAccessibleName(ControlNames::kAppsPicture(Module1::banglaMode() ? QStringLiteral("bn") : QString()));
+    Canvas7->setAccessibleName(ControlNames::kAppsPicture(Module1::options.lang()));
 }
 
 // A release counts only where the press still shows, that is with the pointer

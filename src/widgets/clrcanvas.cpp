@@ -29,8 +29,7 @@ void ClrCanvas::setMColor(QRgb color)
 
 void ClrCanvas::updateName()
 {
-    setAccessibleName(
-        ControlNames::colourChip(m_idx, m_color, Module1::banglaMode() ? QStringLiteral("bn") : QString()));
+    setAccessibleName(ControlNames::colourChip(m_idx, m_color, Module1::options.lang()));
 }
 
 void ClrCanvas::paintEvent(QPaintEvent *)

@@ -18,15 +18,6 @@
 
 QPointer<HelpWin> HelpWin::s_window;
 
-namespace {
-
-QString lang()
-{
-    return Module1::banglaMode() ? QStringLiteral("bn") : QString();
-}
-
-} // namespace
-
 HelpWin *HelpWin::instance()
 {
     if (!s_window)
@@ -62,7 +53,7 @@ void HelpWin::Event_Open()
     Module1::options.pHelpHeight = std::max(Module1::options.pHelpHeight, minimumHeight());
     setGeometry(Module1::options.pHelpLeft, Module1::options.pHelpTop, Module1::options.pHelpWidth,
         Module1::options.pHelpHeight);
-    setWindowTitle(Module1::HelpTitle(lang()));
+    setWindowTitle(Module1::HelpTitle(Module1::options.lang()));
     Module1::resetBounds(this);
 }
 
@@ -79,12 +70,12 @@ void HelpWin::loadContent(int page)
         path = QDir(folder).filePath(HelpPage::fileName(QStringLiteral("Tamberlo.html"), Module1::banglaMode()));
         if (!QFileInfo::exists(path))
             problem = HelpPage::writeOnce(
-                path, HelpPage::rewriteWording(HelpPage::prepared(HelpWinTexts::helpTxt(lang()))));
+                path, HelpPage::rewriteWording(HelpPage::prepared(HelpWinTexts::helpTxt(Module1::options.lang()))));
     }
     if (!anchor)
         return;
     if (!problem.isEmpty()) {
-        HTMLViewer1->showMessage(HelpWinTexts::kNoPage(lang()).arg(problem));
+        HTMLViewer1->showMessage(HelpWinTexts::kNoPage(Module1::options.lang()).arg(problem));
         return;
     }
     QUrl url = QUrl::fromLocalFile(path);

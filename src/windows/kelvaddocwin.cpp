@@ -6,6 +6,7 @@
 #include "text/helpwintexts.h"
 #include "text/kelvaddocwintexts.h"
 #include "text/module1texts.h"
+#include "widgets/caption.h"
 #include "widgets/htmlviewer.h"
 #include "widgets/label.h"
 #include "widgets/popupmenu.h"
@@ -22,11 +23,6 @@
 QPointer<KelvadDocWin> KelvadDocWin::s_window;
 
 namespace {
-
-QString lang()
-{
-    return Module1::banglaMode() ? QStringLiteral("bn") : QString();
-}
 
 QStringList topics(const QString &language)
 {
@@ -61,12 +57,6 @@ QString withCellColours(QString text)
     return text;
 }
 
-// Captions with "&&" show one "&" in a menu row or a title.
-QString shown(const QString &caption)
-{
-    return QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
 } // namespace
 
 KelvadDocWin *KelvadDocWin::instance()
@@ -87,7 +77,7 @@ KelvadDocWin::KelvadDocWin()
     ViewerFeatures::setUpForViewer();
     setObjectName(QStringLiteral("kelvadDocWin"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(shown(Module1::kIntroLectionary(QString())));
+    setWindowTitle(Caption::literal(Module1::kIntroLectionary(QString())));
     resize(1010, 640);
     setMinimumSize(1010, 300);
     setMaximumSize(32000, 32000);
@@ -142,18 +132,18 @@ void KelvadDocWin::resetRadioCapt()
             Label1->setCaption(KelvadDocWinTexts::kSelTopic(QString()));
     }
     const int chosen = std::clamp(Module1::helpIdx, 0, 2);
-    if (PopupMenu1->listIndex() < 0 || PopupMenu1->selectedText() != shown(captions.value(chosen))) {
+    if (PopupMenu1->listIndex() < 0 || PopupMenu1->selectedText() != Caption::literal(captions.value(chosen))) {
         {
             const QSignalBlocker quiet(PopupMenu1);
             PopupMenu1->removeAllRows();
             for (const QString &caption : captions)
-                PopupMenu1->addRow(shown(caption));
+                PopupMenu1->addRow(Caption::literal(caption));
             PopupMenu1->setCurrentIndex(-1);
         }
         Timer1->setMode(Timer::Mode::Single);
     }
     PopupMenu1->resize(bangla ? 275 : 205, PopupMenu1->height());
-    setWindowTitle(shown(captions.value(chosen)));
+    setWindowTitle(Caption::literal(captions.value(chosen)));
 }
 
 void KelvadDocWin::PopupMenu1_Change()
@@ -185,11 +175,11 @@ void KelvadDocWin::resetCaptions()
         HelpPage::copyPicture(folder);
         path = QDir(folder).filePath(HelpPage::fileName(documentFile(index), Module1::banglaMode()));
         if (!QFileInfo::exists(path)) {
-            const QString text = documentText(index, lang());
+            const QString text = documentText(index, Module1::options.lang());
             if (text.isEmpty()) {
                 if (!isVisible())
                     show();
-                HTMLViewer1->showMessage(KelvadDocWinTexts::kNoDocument(lang()));
+                HTMLViewer1->showMessage(KelvadDocWinTexts::kNoDocument(Module1::options.lang()));
                 return;
             }
             problem = HelpPage::writeOnce(path, withCellColours(HelpPage::prepared(text)));
@@ -199,7 +189,7 @@ void KelvadDocWin::resetCaptions()
     if (!isVisible())
         show();
     if (!problem.isEmpty()) {
-        HTMLViewer1->showMessage(HelpWinTexts::kNoPage(lang()).arg(problem));
+        HTMLViewer1->showMessage(HelpWinTexts::kNoPage(Module1::options.lang()).arg(problem));
         return;
     }
     HTMLViewer1->load(QUrl::fromLocalFile(path));

@@ -139,7 +139,7 @@ ManualModeWin::ManualModeWin(MainWin *main)
 
 QString ManualModeWin::lang() const
 {
-    return banglaMode() ? QStringLiteral("bn") : QString();
+    return Module1::options.lang();
 }
 
 void ManualModeWin::fillPickerRows(PopupMenu *menu, const QString &saints, const QString &memorials)

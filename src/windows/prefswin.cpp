@@ -34,11 +34,6 @@ constexpr int pageHeight = 437;
 
 QPointer<PrefsWin> s_open;
 
-QString lang()
-{
-    return Module1::banglaMode() ? QStringLiteral("bn") : QString();
-}
-
 MainWin *applicationMainWin()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -305,7 +300,7 @@ void PrefsWin::applyOptionValues()
 
 void PrefsWin::applyTexts()
 {
-    const QString l = lang();
+    const QString l = Module1::options.lang();
     using namespace PrefsWinTexts;
     BanglaTriangleBox->setText(kBanlaTriangle(l));
     showTxtBox->setText(Module1::kShowTxt(l));

@@ -20,11 +20,6 @@
 
 namespace {
 
-QString lang()
-{
-    return Module1::banglaMode() ? QStringLiteral("bn") : QString();
-}
-
 constexpr int feastsAndSolemnities = 2;
 
 } // namespace
@@ -39,7 +34,7 @@ QList<bool> PrefsWin::tickedRows() const
 
 void PrefsWin::loadMemories()
 {
-    const QStringList titles = TextUtil::lines(Module1::kMemoriesAll(lang()));
+    const QStringList titles = TextUtil::lines(Module1::kMemoriesAll(Module1::options.lang()));
     const QSignalBlocker quiet(Listbox1);
     Listbox1->clear();
     for (qsizetype i = 0; i < titles.size(); ++i) {
@@ -54,7 +49,8 @@ void PrefsWin::loadMemories()
 void PrefsWin::setTotMem()
 {
     const qsizetype n = tickedRows().count(true);
-    const QString text = n == 1 ? PrefsWinTexts::kCelebrTicked(lang()) : PrefsWinTexts::kCelebrsTicked(lang());
+    const QString text = n == 1 ? PrefsWinTexts::kCelebrTicked(Module1::options.lang())
+                                : PrefsWinTexts::kCelebrsTicked(Module1::options.lang());
     const QString number = QString::number(n);
     Label10->setCaption(text + (Module1::banglaMode() ? Module1::ReturnIndicNmb(number) : number));
     untickBtn->setEnabled(n > 0);

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString lang()
-{
-    return Module1::banglaMode() ? QStringLiteral("bn") : QString();
-}
-
 // Hours of the Office page's Hours menu that the Office options concern.
 constexpr int terce = 2;
 constexpr int none = 4;
@@ -127,7 +122,8 @@ void PrefsWin::offReadingBox_Action(bool on)
 void PrefsWin::complPsBox_Action(bool on)
 {
     Module1::options.pComplementPs = on;
-    Label12->setCaption(on ? PrefsWinTexts::kMediumYes(lang()) : PrefsWinTexts::kMediumNo(lang()));
+    Label12->setCaption(
+        on ? PrefsWinTexts::kMediumYes(Module1::options.lang()) : PrefsWinTexts::kMediumNo(Module1::options.lang()));
     if (!inited || !m_mainWin)
         return;
     const int hour = m_mainWin->HoursLitMenu->listIndex();
