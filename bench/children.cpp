@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -63,28 +62,34 @@ int bare(int argc, char **argv)
     table.show();
     if (!waitFor(watch))
         return 1;
-    std::printf("%f\n", msBetween(start, watch.paintedAt));
+    std::printf("%f %s\n", msBetween(start, watch.paintedAt), SelfProcess::stamp(watch.paintedAt).constData());
     return 0;
 }
 
-// The main window opened at a fixed moment, with or without the Bible text,
-// until its Mass list is filled and painted.
-int startup(int argc, char **argv, const QDateTime &moment, bool bible)
+// The settings of a user who turned the Bible text on or left it off, written
+// under configRoot before the start-up children read them.
+int prepareConfig(int argc, char **argv, const QString &configRoot, bool bible)
+{
+    QCoreApplication app(argc, argv);
+    UserFolders::overrideConfigRoot(configRoot);
+    Module1::options.pBanglaTxt = bible;
+    return MainWinPrefs::writePrefs({ QRect(QPoint(40, 40), kWindowSize) }).ok() ? 0 : 1;
+}
+
+// The main window opened at a fixed moment with the settings under
+// configRoot (Bible text on when bible is), until its Mass list is filled and
+// painted.
+int startup(
+    int argc, char **argv, const QDateTime &moment, const QString &configRoot, const QString &runtimeDir, bool bible)
 {
     BenchApplication app(argc, argv);
-    QTemporaryDir config;
-    QTemporaryDir runtime;
-    UserFolders::overrideConfigRoot(config.path());
+    UserFolders::overrideConfigRoot(configRoot);
     FixedClock clock(moment);
     Clock::install(&clock);
     // As the program starts: the shared menu bar is built before any window.
-    App program(runtime.path());
+    App program(runtimeDir);
     App::AddMenuHandlers();
     if (!program.Event_Open())
-        return 1;
-    // The settings of a user who turned the Bible text on or left it off.
-    Module1::options.pBanglaTxt = bible;
-    if (!MainWinPrefs::writePrefs({ QRect(QPoint(40, 40), kWindowSize) }).ok())
         return 1;
 
     const auto start = Steady::now();
@@ -95,10 +100,10 @@ int startup(int argc, char **argv, const QDateTime &moment, bool bible)
     window.show();
     if (!waitFor(watch))
         return 1;
-    const double ms = msBetween(start, watch.paintedAt);
     if (bible && window.arrayPair.isEmpty())
         return 1;
-    std::printf("%f %d\n", ms, window.massBox->list().rowCount());
+    std::printf("%f %d %s\n", msBetween(start, watch.paintedAt), window.massBox->list().rowCount(),
+        SelfProcess::stamp(watch.paintedAt).constData());
     Clock::install(nullptr);
     return 0;
 }
@@ -127,9 +132,11 @@ int SelfProcess::runChildRole(int argc, char **argv)
     int qtArgc = 1;
     if (role == "bare")
         return bare(qtArgc, argv);
-    if (role == "startup" && argc >= 5)
+    if (role == "prepare-config" && argc >= 5)
+        return prepareConfig(qtArgc, argv, QString::fromUtf8(argv[3]), std::strcmp(argv[4], "1") == 0);
+    if (role == "startup" && argc >= 7)
         return startup(qtArgc, argv, QDateTime::fromString(QString::fromUtf8(argv[3]), Qt::ISODate),
-            std::strcmp(argv[4], "1") == 0);
+            QString::fromUtf8(argv[4]), QString::fromUtf8(argv[5]), std::strcmp(argv[6], "1") == 0);
     if (role == "bible-load" && argc >= 4)
         return bibleLoad(QString::fromUtf8(argv[3]));
     return 2;

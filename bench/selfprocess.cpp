@@ -29,7 +29,7 @@ Outcome run(const QStringList &args)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    const auto start = std::chrono::steady_clock::now();
+    outcome.spawnedAt = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -45,9 +45,25 @@ Outcome run(const QStringList &args)
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    outcome.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    outcome.wallMs
+        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - outcome.spawnedAt).count();
     outcome.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return outcome;
+}
+
+QByteArray stamp(std::chrono::steady_clock::time_point moment)
+{
+    return QByteArray::number(qlonglong(std::chrono::nanoseconds(moment.time_since_epoch()).count()));
+}
+
+double msFromSpawn(const Outcome &outcome, const QByteArray &childStamp)
+{
+    bool ok = false;
+    const qlonglong ns = childStamp.trimmed().toLongLong(&ok);
+    if (!ok)
+        return -1;
+    const std::chrono::steady_clock::time_point moment { std::chrono::nanoseconds(ns) };
+    return std::chrono::duration<double, std::milli>(moment - outcome.spawnedAt).count();
 }
 
 } // namespace SelfProcess
