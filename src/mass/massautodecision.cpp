@@ -70,6 +70,17 @@ bool isVigilEve(const Today &today)
     return today.isEveOf(johnBaptist.date()) || today.is(28, 6) || today.is(14, 8);
 }
 
+// The days of the Easter octave, and the Ascension with its evening before,
+// outrank every feast of the table.
+bool outranksFeasts(const Today &today)
+{
+    const QDate easter = anchorDate(EasterAnchor, today.date.year());
+    if (today.date > easter && today.date <= easter.addDays(7))
+        return true;
+    const QDate ascension = easter.addDays(today.options.pAscension ? 42 : 39);
+    return today.is(ascension) || (today.evening && today.isEveOf(ascension));
+}
+
 // The scan of the feasts table with the day's precedence rules: true when
 // today (or this evening) belongs to the Feasts and Solemnities list.
 bool feastsScan(const Today &today, const QStringList &feastKeys)
@@ -105,6 +116,8 @@ bool feastsScan(const Today &today, const QStringList &feastKeys)
         if (flag && today.saturdayEvening && !ReturnFeasts(today.now) && !ReturnFeasts(tomorrowMoment))
             flag = false;
         if (flag && today.is(22, 2) && isDay(anchorDate(AshWednesdayAnchor, year), 22, 2))
+            flag = false;
+        if (flag && outranksFeasts(today))
             flag = false;
         if (flag && today.is(22, 6) && today.evening && sacredOn24June)
             return true;

@@ -164,13 +164,24 @@ INSTANTIATE_TEST_SUITE_P(MassAutoRules, DecisiveMoments,
         Case { "2025-06-09 20:00", FeastsList, 0, "C", -1, "" },
         Case { "2024-06-08 15:59", FeastsList, 0, "B", -1, "" },
         Case { "2024-06-08 16:00", SundayList, 4, "B", 8, "10th Week - Sunday B", V },
-        // The Visitation keeps its evening on the eve of an Ascension of 1 June; the
-        // vigil of a Holy Trinity of 1 June is found across the month end.
-        Case { "2000-05-31 16:00", FeastsList, 0, "B", -1, "" },
+        // The vigil of an Ascension of 1 June outranks the Visitation; the vigil of
+        // a Holy Trinity of 1 June is found across the month end.
+        Case { "2000-05-31 15:59", FeastsList, 0, "B", -1, "" },
+        Case { "2000-05-31 16:00", SundayList, 3, "B", 7, "Ascension B, Solemnity", V },
         Case { "2042-05-31 16:00", SundayList, 4, "B", 33, "Holy Trinity B, Solemnity", V },
         // The Seventh Sunday of Easter stands after the Ascension; Christ the King.
         Case { "2025-06-01 10:00", SundayList, 3, "C", 8, "7th Week - Sunday C" },
         Case { "2025-11-23 10:00", SundayList, 4, "C", 32, "Christ the King C, Solemnity" },
+        // The Easter octave and the Ascension outrank the feasts of their day (St Mark,
+        // St Matthias, Ss Philip and James), the Ascension's eve St Matthias' evening;
+        // St Mark on the Monday after the octave is kept.
+        Case { "2025-04-25 10:00", WeekdayList, 3, "C", 4, "Easter Octave - Friday" },
+        Case { "2030-04-25 16:00", WeekdayList, 3, "B", 3, "Easter Octave - Thursday" },
+        Case { "2033-04-25 10:00", FeastsList, 0, "B", -1, "" },
+        Case { "2026-05-14 10:00", SundayList, 3, "A", 7, "Ascension A, Solemnity" },
+        Case { "2035-05-03 10:00", SundayList, 3, "A", 7, "Ascension A, Solemnity" },
+        Case { "2042-05-14 15:59", FeastsList, 0, "B", -1, "" },
+        Case { "2042-05-14 16:00", SundayList, 3, "B", 7, "Ascension B, Solemnity", V },
         // Easter Monday; Holy Week Wednesday.
         Case { "2025-04-21 10:00", WeekdayList, 3, "C", 0, "Easter Octave - Monday" },
         Case { "2025-04-16 10:00", WeekdayList, 2, "C", 38, "Holy Week - Wednesday" }));
