@@ -41,7 +41,7 @@ int rowByKey(const ListModel &list, int day, int month)
 
 // The row of this day and month; a row of one cycle counts only in its year.
 // On 24 and 29 June the Immaculate Heart, whatever its date, is marked
-// skipped and passed over.
+// skipped and passed over; so is it on 3 July when it falls under St Thomas.
 int datePass(ListModel &list, int day, int month, const QString &letter, bool juneRule)
 {
     for (int r = 0; r < list.rowCount(); ++r) {
@@ -96,7 +96,9 @@ FeastsTodayRow feastsTodayRow(ListModel &list, const QDateTime &now)
 
     const QDate sacred = Module1::sacredDate.date();
     result.movedTo23 = MassDays::isDay(today, 23, 6) && MassDays::isDay(sacred, 24, 6);
-    const bool juneRule = MassDays::isDay(today, 24, 6) || MassDays::isDay(today, 29, 6);
+    const bool heartUnderThomas = MassDays::isDay(today, 3, 7)
+        && MassDays::isDay(today, TextUtil::valInt(Module1::immaculateDay), TextUtil::valInt(Module1::immaculateMonth));
+    const bool juneRule = MassDays::isDay(today, 24, 6) || MassDays::isDay(today, 29, 6) || heartUnderThomas;
     result.row = sundayVigilRow(list, now, letter);
     result.evening = result.row >= 0;
     if (result.row < 0)

@@ -247,10 +247,16 @@ TEST_F(FeastsListTest, TodaysRowRules)
     EXPECT_EQ(list.cellTag(today.row, 0).toString(), u"24.6."_s);
     EXPECT_EQ(list.rowTag(heart).toInt(), SkippedRowTag);
 
-    // Two rows of one date: the earlier is chosen (the Immaculate Heart before St Thomas).
+    // The feast of St Thomas outranks an Immaculate Heart of 3 July (2038), which is
+    // marked skipped; on 3 July of another year the Immaculate Heart is left alone.
     build("2038-07-03 10:00", false, true);
     today = feastsTodayRow(list, at("2038-07-03 10:00"));
-    EXPECT_TRUE(list.cell(today.row, 0).contains(u"Immaculate"_s));
+    EXPECT_EQ(list.cellTag(today.row, 0).toString(), u"3.7."_s);
+    EXPECT_EQ(list.rowTag(heart).toInt(), SkippedRowTag);
+    build("2025-07-03 10:00", false, true);
+    today = feastsTodayRow(list, at("2025-07-03 10:00"));
+    EXPECT_EQ(list.cellTag(today.row, 0).toString(), u"3.7."_s);
+    EXPECT_NE(list.rowTag(heart).toInt(), SkippedRowTag);
 
     // The browse view keeps all three Transfiguration rows; year B still gets its own.
     build("2024-08-06 10:00", true);
