@@ -127,9 +127,10 @@ bool feastsScan(const Today &today, const QStringList &feastKeys)
             flag = false;
         if (!today.evening && isVigilEve(today))
             flag = false;
-        if (today.evening && josephDate.date().day() == 19 && today.is(18, 3))
+        // A Sunday of Lent keeps its own evening before St Joseph or the Annunciation.
+        if (today.evening && !today.sunday && josephDate.date().day() == 19 && today.is(18, 3))
             return true;
-        if (today.evening && annunciationDate.date().day() == 25 && today.is(24, 3))
+        if (today.evening && !today.sunday && annunciationDate.date().day() == 25 && today.is(24, 3))
             return true;
         if (today.is(motherChurchDay, motherChurchMonth)
             || (today.is(immaculateDay, immaculateMonth) && !today.evening))

@@ -160,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(MassAutoRules, DecisiveMoments,
         // St Joseph's eve when he is kept on 19 March.
         Case { "2025-03-18 15:59", WeekdayList, 2, "C", 10, "2nd Week - Tuesday" },
         Case { "2025-03-18 16:00", FeastsList, 0, "C", -1, "" },
+        // A Sunday of Lent before St Joseph or the Annunciation keeps its evening.
+        Case { "2029-03-18 16:00", SundayList, 2, "A", 5, "5th Week - Sunday A" },
+        Case { "2030-03-24 16:00", SundayList, 2, "B", 3, "3rd Week - Sunday B" },
+        Case { "2030-03-23 16:00", SundayList, 2, "B", 3, "3rd Week - Sunday B", V },
         // Mary Mother of the Church all day; the Immaculate Heart until 15:59.
         Case { "2025-06-09 20:00", FeastsList, 0, "C", -1, "" },
         Case { "2024-06-08 15:59", FeastsList, 0, "B", -1, "" },
