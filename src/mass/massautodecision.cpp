@@ -112,8 +112,10 @@ bool feastsScan(const Today &today, const QStringList &feastKeys)
         if (flag && today.evening && (today.is(31, 10) || today.isEveOf(conceptionDate.date())))
             return true;
         // A Saturday evening belongs to the Sunday, unless today or tomorrow
-        // is a celebration that takes the Sunday's place.
-        if (flag && today.saturdayEvening && !ReturnFeasts(today.now) && !ReturnFeasts(tomorrowMoment))
+        // is a celebration that takes the Sunday's place; a Sunday of Advent
+        // outranks the Immaculate Conception on the Saturday before it.
+        if (flag && today.saturdayEvening
+            && (today.is(8, 12) || (!ReturnFeasts(today.now) && !ReturnFeasts(tomorrowMoment))))
             flag = false;
         if (flag && today.is(22, 2) && isDay(anchorDate(AshWednesdayAnchor, year), 22, 2))
             flag = false;

@@ -80,6 +80,10 @@ INSTANTIATE_TEST_SUITE_P(MassAuto, DecisiveMoments,
             "2024-12-08 16:00", SundayList, 0, "C", 42, "8 December - Immaculate Conception, Solemnity", V, InFeasts },
         Case { "2024-12-09 10:00", WeekdayList, 0, "B", 42, "8 December - Immaculate Conception, Solemnity", SM,
             InFeasts },
+        // Immaculate Conception on Saturday 8 December 2029: the evening belongs to the
+        // Second Sunday of Advent.
+        Case { "2029-12-08 15:59", FeastsList, 0, "A", -1, "" },
+        Case { "2029-12-08 16:00", SundayList, 0, "B", 1, "2nd Week - Sunday B", V },
         // St Joseph moved to Monday 20 March 2023.
         Case { "2023-03-19 10:00", SundayList, 2, "A", 4, "4th Week - Sunday A" },
         Case { "2023-03-20 10:00", WeekdayList, 2, "A", 4,
