@@ -71,8 +71,9 @@ bool MainWinCalendar::resetHolyFamily(const QDateTime &now)
     }
     if (sundayAfterChristmas)
         return weekday(today) == Sunday || (weekday(today) == Saturday && isEvening(now));
-    // Christmas on a Sunday: the Holy Family is kept on Friday 30 December.
-    return today.day() == 30 || (today.day() == 29 && isEvening(now));
+    // Christmas on a Sunday: the Holy Family is kept on Friday 30 December; a
+    // feast on a weekday has no evening before.
+    return today.day() == 30;
 }
 
 bool MainWinCalendar::resetTiming(const QDateTime &d)

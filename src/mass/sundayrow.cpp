@@ -113,7 +113,7 @@ Found christmas(const Moment &m)
         const bool octave = day >= 26 && day <= 31;
         if (octave && m.weekday() == Sunday)
             return row(4);
-        if (octave && (m.weekday() == Saturday || day == 29) && m.evening)
+        if (octave && m.weekday() == Saturday && m.evening)
             return vigilRow(4);
         if (day == 30)
             return row(4);

@@ -95,7 +95,7 @@ TEST_F(SundayReadings, HolyFamilyWhenChristmasIsASunday)
     computeYear(2022); // Holy Family on Friday 30 December
     const MomentCase cases[] = {
         { at(2022, 12, 29, 15, 59), false },
-        { at(2022, 12, 29, 16, 0), true },
+        { at(2022, 12, 29, 16, 0), false },
         { at(2022, 12, 30, 9), true },
         { at(2022, 12, 31, 10), false },
         { at(2022, 12, 28, 10), false },

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(MassAuto, DecisiveMoments,
         Case { "2025-12-25 06:00", SundayList, 1, "A", 3, "Christmas - Day, Solemnity" },
         Case { "2025-12-28 10:00", SundayList, 1, "A", 4, "Holy Family A, Feast" },
         Case { "2025-12-31 16:00", SundayList, 1, "A", 5, "Mary, Mother of God, Solemnity", V },
+        // Christmas 2033 on a Sunday: the Holy Family on Friday 30 December, without
+        // an evening before.
+        Case { "2033-12-29 16:00", WeekdayList, 1, "B", 0, "29 December" },
+        Case { "2033-12-30 10:00", SundayList, 1, "C", 4, "Holy Family C, Feast" },
         // 3 to 12 January 2026: Epiphany on 6 January, Baptism on Sunday 11 January.
         Case { "2026-01-01 10:00", SundayList, 1, "A", 5, "Mary, Mother of God, Solemnity" },
         Case { "2026-01-03 10:00", WeekdayList, 1, "A", 4, "3 January" },
