@@ -5,9 +5,9 @@ namespace ClockWatch {
 namespace {
 
 // The hours at which the Mass page's selection can change within one day:
-// the Christmas Masses (1, 6, 21), Holy Thursday evening (12), St Joseph on a
-// Saturday (15), the vigils (16) and the end of the Easter Vigil notice (19).
-constexpr int kMassSwitchHours[] = { 1, 6, 12, 15, 16, 19, 21 };
+// the Christmas Masses (1, 6, 21), Holy Thursday evening (12), the vigils (16)
+// and the end of the Easter Vigil notice (19).
+constexpr int kMassSwitchHours[] = { 1, 6, 12, 16, 19, 21 };
 
 constexpr int kTerce = 2;
 constexpr int kSext = 3;

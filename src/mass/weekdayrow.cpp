@@ -94,16 +94,14 @@ MassTodayRow christmas(const QDateTime &d, const QStringList &tags, const Option
 MassTodayRow lent(const QDateTime &d, const QStringList &tags)
 {
     const QDate day = d.date();
-    const int hour = d.time().hour();
     if (day.month() == 3) {
+        // St Joseph moved to a weekday holds the whole day, and its eve from 16:00
+        // is its vigil.
         const int joseph = josephDate.date().day();
-        const bool josephsEve = day.day() == joseph - 1 && isEvening(d);
-        if (day.day() == joseph || josephsEve) {
-            if (weekday(day) == Monday || hour < 15)
-                return movedSolemnity(kJosephFeastRow);
-            if (josephsEve)
-                return { -1, false, MassNotice::Vigil };
-        }
+        if (day.day() == joseph)
+            return movedSolemnity(kJosephFeastRow);
+        if (day.day() == joseph - 1 && isEvening(d))
+            return { kJosephFeastRow, true, MassNotice::Vigil };
         if (sameDay(day, annunciationDate.date()))
             return movedSolemnity(kAnnunciationFeastRow);
     }

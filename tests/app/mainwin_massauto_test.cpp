@@ -252,14 +252,15 @@ TEST_F(MassAutoTest, ClockWatchFollowsTheSelectedRow)
                 { at(2025, 12, 25, 0, 59, 59), false, { SundayList, 1, u"Christmas - Midnight, Solemnity"_s, {} } },
                 { at(2025, 12, 25, 1, 0, 0), true, { SundayList, 1, u"Christmas - Dawn, Solemnity"_s, {} } },
             } },
-        // St Joseph kept on the Saturday before Palm Sunday, then that Saturday's
-        // weekday, then the Palm Sunday vigil.
+        // St Joseph kept on the Saturday before Palm Sunday until the Palm Sunday vigil.
         { at(2035, 3, 17, 14, 59, 0),
             {
                 { at(2035, 3, 17, 14, 59, 59), false,
                     { FeastsList, 0, u"19 March - St Joseph, Husband of the Blessed Virgin Mary, Solemnity"_s,
                         kMoved } },
-                { at(2035, 3, 17, 15, 0, 0), true, { WeekdayList, 2, u"5th Week - Saturday"_s, {} } },
+                { at(2035, 3, 17, 15, 0, 0), false,
+                    { FeastsList, 0, u"19 March - St Joseph, Husband of the Blessed Virgin Mary, Solemnity"_s,
+                        kMoved } },
                 { at(2035, 3, 17, 16, 0, 0), true, { SundayList, 2, u"Holy Week - Palm Sunday"_s, kVigil } },
             } },
         // The Immaculate Heart on the Saturday before Ss Peter and Paul on a

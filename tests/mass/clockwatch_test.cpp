@@ -28,12 +28,12 @@ TEST(ClockWatch, DayAndYearChangesRefreshBothPages)
 
 TEST(ClockWatch, MassIsCheckedAtEveryHourItsSelectionCanChange)
 {
-    for (const auto &[previous, now] : { std::pair { "2025-12-25 00:59", "2025-12-25 01:00" },
-             { "2025-12-25 05:59", "2025-12-25 06:00" }, { "2025-04-17 11:59", "2025-04-17 12:00" },
-             { "2035-03-17 14:59", "2035-03-17 15:00" }, { "2025-06-18 15:59", "2025-06-18 16:00" },
-             { "2025-04-19 18:59", "2025-04-19 19:00" }, { "2025-12-24 20:59", "2025-12-24 21:00" },
-             // The clock set back within the day.
-             { "2025-06-18 17:00", "2025-06-18 15:30" } })
+    for (const auto &[previous, now] :
+        { std::pair { "2025-12-25 00:59", "2025-12-25 01:00" }, { "2025-12-25 05:59", "2025-12-25 06:00" },
+            { "2025-04-17 11:59", "2025-04-17 12:00" }, { "2025-06-18 15:59", "2025-06-18 16:00" },
+            { "2025-04-19 18:59", "2025-04-19 19:00" }, { "2025-12-24 20:59", "2025-12-24 21:00" },
+            // The clock set back within the day.
+            { "2025-06-18 17:00", "2025-06-18 15:30" } })
         EXPECT_TRUE(tickBetween(previous, now).massCheck) << previous << " -> " << now;
     for (const auto &[previous, now] : { std::pair { "2025-06-18 09:59", "2025-06-18 10:00" },
              { "2025-06-18 16:00", "2025-06-18 16:01" }, { "2025-06-18 16:59", "2025-06-18 17:00" } })
@@ -90,8 +90,8 @@ TEST_F(LeftOpen, ShowsWhatAFreshStartShows)
         { "2025-12-24 00:00", "2025-12-26 00:00", 5 },
         // Holy Thursday noon, Good Friday, Holy Saturday, its 19:00, Easter.
         { "2025-04-17 00:00", "2025-04-20 00:00", 5 },
-        // St Joseph on Saturday 17 March 2035: 15:00 weekday, 16:00 Palm Sunday vigil.
-        { "2035-03-17 00:00", "2035-03-17 23:59", 2 },
+        // St Joseph on Saturday 17 March 2035 until the Palm Sunday vigil at 16:00.
+        { "2035-03-17 00:00", "2035-03-17 23:59", 1 },
         // The vigil of Corpus Christi at 16:00, Corpus Christi at midnight (same row, no notice).
         { "2025-06-18 00:00", "2025-06-19 12:00", 2 },
         // An ordinary Tuesday keeps its row all day; a Saturday passes to the Sunday at 16:00.
