@@ -104,7 +104,9 @@ Found christmas(const Moment &m)
         return row(m.hour < 1 ? 1 : m.hour < 6 ? 2 : 3);
     if (m.is(31, 12) && m.evening)
         return vigilRow(5);
-    if (m.is(1, 1))
+    // An Epiphany kept on Sunday 2 January outranks Mary, Mother of God, on the
+    // evening before.
+    if (m.is(1, 1) && !(m.evening && m.options.pEpiphany && epiphanyDay == 2))
         return row(5);
     if (m.date.month() == 1)
         return christmasInJanuary(m);

@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(MassAuto, WithOptions,
         // Epiphany on Sunday 2 January 2022: Saturday 8 January is the Baptism's eve.
         Case { EpiphanyOnSunday, "2022-01-08 10:00", WeekdayList, 1, "C", 14, "Saturday or 12 January" },
         Case { EpiphanyOnSunday, "2022-01-08 16:00", SundayList, 1, "C", 8, "Baptism C, Feast", V },
+        // Epiphany on Sunday 2 January 2028: it outranks Mary, Mother of God, on her evening.
+        Case { EpiphanyOnSunday, "2028-01-01 15:59", SundayList, 1, "C", 5, "Mary, Mother of God, Solemnity" },
+        Case { EpiphanyOnSunday, "2028-01-01 16:00", SundayList, 1, "C", 7, "Epiphany, Solemnity", V },
         // Epiphany on Sunday 7 January 2024, Baptism on Monday 8 January.
         Case { EpiphanyOnSunday, "2024-01-06 16:00", SundayList, 1, "B", 7, "Epiphany, Solemnity", V },
         Case { EpiphanyOnSunday, "2024-01-08 10:00", SundayList, 1, "B", 8, "Baptism B, Feast" },
