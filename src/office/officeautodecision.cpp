@@ -127,7 +127,12 @@ MemorialWalk memorialWalk(const QDateTime &ref, int officeHour, const Module1::A
         return MemorialWalk::None;
     if (d.month() == 12 && d.day() >= 17)
         return MemorialWalk::None;
-    if (d >= easter && d <= easter.addDays(8))
+    // The Easter octave ends on the Second Sunday of Easter.
+    if (d >= easter && d <= easter.addDays(7))
+        return MemorialWalk::None;
+    // Ascension Thursday, and its First Vespers the evening before.
+    const QDate ascension = easter.addDays(39);
+    if (!o.pAscension && (d == ascension || (d == ascension.addDays(-1) && ref.time().hour() >= 16)))
         return MemorialWalk::None;
     // The little Hours take the weekday's Office; the Office of Readings forced
     // at such an hour is not a little Hour.

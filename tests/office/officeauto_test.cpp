@@ -26,6 +26,8 @@ enum : unsigned
 constexpr int kAugustineRow = 117;
 constexpr int kJohnOfTheCrossRow = 176;
 constexpr int kPatrickRow = 31;
+constexpr int kCatherineRow = 46;
+constexpr int kAthanasiusRow = 49;
 
 struct Case
 {
@@ -201,7 +203,13 @@ INSTANTIATE_TEST_SUITE_P(Memorials, OfficeAutoCases,
         Case { "2025-08-28 10:00", HoursReadings, OfficeMemorialsList, kAugustineRow, 0, N, 0, Readings },
         Case { "2025-08-28 10:00", HoursTerce, OrdinaryList, 143 },
         Case { "2026-03-17 10:00", Clock, OfficeMemorialsList, kPatrickRow, 0, N, 0, LittleHours, "17.3." },
-        Case { "2026-03-17 10:00", Clock, LentList, 27 }));
+        Case { "2026-03-17 10:00", Clock, LentList, 27 },
+        // St Catherine of Siena on the Monday after the Second Sunday of Easter.
+        Case { "2030-04-29 07:00", Clock, OfficeMemorialsList, kCatherineRow },
+        // Ascension Thursday and its eve over an obligatory memorial.
+        Case { "2033-05-26 07:00", Clock, EasterList, 39 }, Case { "2033-05-26 17:00", Clock, EasterList, 39, 2, N },
+        Case { "2035-05-02 17:00", Clock, EasterList, 39, 1, FV },
+        Case { "2035-05-02 07:00", Clock, OfficeMemorialsList, kAthanasiusRow }));
 
 INSTANTIATE_TEST_SUITE_P(FeastsAndFirstVespers, OfficeAutoCases,
     ::testing::Values(Case { "2025-10-31 17:00", Clock, OfficeFeastsList, 33, 1, FV },
