@@ -64,13 +64,17 @@ FeastWalk feastWalk(
     if (flag && evening) {
         if (saturday && isAnyOf(d, { { 1, 2 }, { 5, 8 }, { 13, 9 }, { 8, 11 } }))
             return FeastWalk::Tomorrow;
-        if (isDay(d, 31, 10) || (d.month() == 12 && sameDay(d, a.conceptionDate.date().addDays(-1))))
+        if (d.month() == 12 && sameDay(d, a.conceptionDate.date().addDays(-1)))
             return FeastWalk::Tomorrow;
     }
     if (saturday && evening && isAnyOf(d, { { 2, 2 }, { 6, 8 }, { 14, 9 }, { 9, 11 } }))
         flag = false;
+    // A Sunday outranks the Chair of St Peter.
     if (isDay(d, 22, 2))
-        flag = !sameDay(anchorDate(a, Module1::AshWednesdayAnchor, d.year()), d);
+        flag = !sameDay(anchorDate(a, Module1::AshWednesdayAnchor, d.year()), d) && weekday(d) != Sunday;
+    // On Saturday evening the Second Sunday of Advent outranks the Immaculate Conception.
+    if (saturday && evening && isDay(d, 8, 12))
+        flag = false;
     if (flag && !replacesSunday(d, a) && saturday && evening)
         flag = false;
     if (flag && isDay(d, 23, 6) && sacredOn24June)
@@ -80,8 +84,11 @@ FeastWalk feastWalk(
     if (flag && isDay(d, 25, 3) && !sameDay(d, annunciation))
         flag = false;
     if (evening) {
-        if ((joseph.day() == 19 && isDay(d, 18, 3)) || (annunciation.day() == 25 && isDay(d, 24, 3))
-            || (sacredOn24June && isDay(d, 22, 6)) || isAnyOf(d, { { 23, 6 }, { 28, 6 }, { 14, 8 } }))
+        // A Sunday of Lent keeps its Second Vespers; a Sunday of Ordinary Time gives way.
+        const bool lentSunday = weekday(d) == Sunday;
+        if ((!lentSunday && joseph.day() == 19 && isDay(d, 18, 3))
+            || (!lentSunday && annunciation.day() == 25 && isDay(d, 24, 3)) || (sacredOn24June && isDay(d, 22, 6))
+            || isAnyOf(d, { { 23, 6 }, { 28, 6 }, { 14, 8 }, { 31, 10 } }))
             return FeastWalk::Tomorrow;
     }
     if (isDay(d, a.motherChurchDay, a.motherChurchMonth))

@@ -83,8 +83,11 @@ SeasonRow advent(const RowContext &ctx, const Today &t)
     const QDate d = t.date;
     if (d.month() == 12) {
         const int c = ctx.anchors.conceptionDate.date().day();
-        const bool eve = d.day() == c - 1 && ((t.hour >= 16 && t.hour <= 19) || ctx.hoursLit == HoursVespers);
-        if (d.day() == c || eve)
+        // A Sunday of Advent outranks the solemnity: no First Vespers on a Sunday,
+        // and on a Saturday the Sunday's First Vespers.
+        const bool eve = d.day() == c - 1 && t.weekday != Sunday
+            && ((t.hour >= 16 && t.hour <= 19) || ctx.hoursLit == HoursVespers);
+        if ((d.day() == c && !(t.weekday == Saturday && t.evening)) || eve)
             return solemnityInFeasts(kConceptionRow, eve ? 1 : 2, eve ? Notice::FirstVespers : Notice::SolemnityMoved);
     }
     const QDate first = anchor(ctx, Module1::AdventAnchor, d.year());

@@ -129,8 +129,9 @@ INSTANTIATE_TEST_SUITE_P(AdventAndChristmas, OfficeAutoCases,
         Case { "2026-01-11 10:00", Clock, ChristmasList, 20 },
         // Advent 2024: the Immaculate Conception moved to Monday 9 December.
         Case { "2024-12-01 17:00", Clock, AdventList, 0, 2, N }, Case { "2024-12-08 10:00", Clock, AdventList, 7 },
-        Case { "2024-12-08 17:00", Clock, OfficeFeastsList, kConceptionRow, 1, FV },
-        Case { "2024-12-08 10:00", HoursVespers, OfficeFeastsList, kConceptionRow, 1, FV },
+        // A Sunday of Advent keeps its Second Vespers before the Monday solemnity.
+        Case { "2024-12-08 17:00", Clock, AdventList, 7, 2, N },
+        Case { "2024-12-08 10:00", HoursVespers, AdventList, 7, 2, N },
         Case { "2024-12-09 10:00", Clock, OfficeFeastsList, kConceptionRow, 2, SM },
         Case { "2024-12-14 07:00", Clock, OfficeMemorialsList, kJohnOfTheCrossRow },
         Case { "2024-12-14 10:00", Clock, AdventList, 13 }, Case { "2024-12-14 17:00", Clock, AdventList, 14, 1, FV },
@@ -218,8 +219,20 @@ INSTANTIATE_TEST_SUITE_P(FeastsAndFirstVespers, OfficeAutoCases,
         Case { "2025-10-31 21:30", HoursVespers, OfficeFeastsList, 33, 1, FV, 0, Vespers },
         Case { "2025-10-31 21:30", HoursCompline, OfficeFeastsList, -1, 0, N, 0, Compline },
         Case { "2025-10-31 19:30", Clock, OfficeFeastsList, 33, 0, FR, ReadingTime, Readings },
-        Case { "2025-12-07 16:00", Clock, OfficeFeastsList, kConceptionRow, 1, FV },
-        Case { "2025-12-08 10:00", Clock, OfficeFeastsList, kConceptionRow }));
+        Case { "2025-12-07 16:00", Clock, AdventList, 7, 2, N },
+        Case { "2026-12-07 16:00", Clock, OfficeFeastsList, kConceptionRow, 1, FV },
+        Case { "2025-12-08 10:00", Clock, OfficeFeastsList, kConceptionRow },
+        // On a Saturday the Second Sunday of Advent takes the evening.
+        Case { "2029-12-08 10:00", Clock, OfficeFeastsList, kConceptionRow },
+        Case { "2029-12-08 17:00", Clock, AdventList, 7, 1, FV },
+        // A Sunday of Lent keeps its Second Vespers before St Joseph or the Annunciation.
+        Case { "2029-03-18 17:00", Clock, LentList, 32, 2, N }, Case { "2030-03-24 17:00", Clock, LentList, 18, 2, N },
+        Case { "2026-03-18 17:00", Clock, OfficeFeastsList, kJosephRow },
+        // All Saints on a Monday: its First Vespers on Sunday evening.
+        Case { "2027-10-31 17:00", Clock, OfficeFeastsList, 33, 1, FV },
+        Case { "2027-10-31 10:00", Clock, OrdinaryList, 209 },
+        // The Chair of St Peter on a Sunday of Lent.
+        Case { "2026-02-22 07:00", Clock, LentList, 4 }, Case { "2027-02-22 07:00", Clock, OfficeFeastsList, 3 }));
 
 TEST(OfficeAutoRun, NightRunDecidesAtSevenAndSwitchesToCompline)
 {
