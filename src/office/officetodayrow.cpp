@@ -57,7 +57,8 @@ TodayRow commonRules(const RowContext &ctx, const Today &t, BlockResult b, int c
     TodayRow r;
     bool following = false;
     if (ctx.hoursLit == HoursVespers || ctx.hoursLit == HoursReadings) {
-        if ((t.weekday == Saturday && !b.lastDay) || b.eve) {
+        // A solemnity on a Saturday keeps its Second Vespers.
+        if ((t.weekday == Saturday && !b.lastDay && !b.day) || b.eve) {
             if (ctx.hoursLit == HoursVespers)
                 b.firstVespers = true;
             else
@@ -142,7 +143,9 @@ BlockResult christmasBlock(const RowContext &ctx, const Today &t)
     const int baptism = ctx.anchors.ponjika.value(Module1::BaptismAnchor).left;
     if (day == baptism)
         return rowAt(20);
-    if (day == baptism - 1 && t.evening)
+    // The Epiphany outranks the Baptism: no First Vespers of it that evening.
+    const bool epiphanyToday = ctx.options.pEpiphany ? day == ctx.anchors.epiphanyDay : day == 6;
+    if (day == baptism - 1 && t.evening && !epiphanyToday)
         return rowAt(20, true);
     if (day > baptism)
         return {};

@@ -127,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(AdventAndChristmas, OfficeAutoCases,
         Case { "2026-01-04 10:00", Clock, ChristmasList, 13, 0, N, Epiphany },
         Case { "2026-01-10 17:00", Clock, ChristmasList, 20, 1, FV },
         Case { "2026-01-11 10:00", Clock, ChristmasList, 20 },
+        // Christmas, Mary Mother of God and the Epiphany keep their Second Vespers
+        // on a Saturday and before the Baptism.
+        Case { "2027-12-25 17:00", Clock, ChristmasList, 0, 2, N },
+        Case { "2028-01-01 17:00", Clock, ChristmasList, 5, 2, N },
+        Case { "2024-01-06 17:00", Clock, ChristmasList, 13, 2, N },
+        Case { "2023-01-08 17:00", Clock, ChristmasList, 13, 2, N, Epiphany },
+        Case { "2027-12-24 17:00", Clock, ChristmasList, 0, 1, FV },
         // Advent 2024: the Immaculate Conception moved to Monday 9 December.
         Case { "2024-12-01 17:00", Clock, AdventList, 0, 2, N }, Case { "2024-12-08 10:00", Clock, AdventList, 7 },
         // A Sunday of Advent keeps its Second Vespers before the Monday solemnity.
