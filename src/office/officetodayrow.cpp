@@ -184,9 +184,13 @@ SeasonRow lent(const RowContext &ctx, const Today &t)
 {
     const QDate d = t.date;
     if (d.month() == 3) {
+        // St Joseph moved to a Monday or to the Saturday before Palm Sunday: the
+        // whole day, but Palm Sunday's First Vespers on that Saturday; its own First
+        // Vespers the evening before, unless that evening is a Sunday's.
         const int j = ctx.anchors.josephDate.date().day();
-        const bool applies = d.day() == j || (d.day() == j - 1 && t.evening);
-        if (applies && (t.weekday == Monday || t.hour < 15))
+        const bool onDay = d.day() == j && !(t.weekday == Saturday && t.evening);
+        const bool eve = d.day() == j - 1 && t.evening && t.weekday != Sunday;
+        if (onDay || eve)
             return solemnityInFeasts(kJosephRow, 0, Notice::SolemnityMoved);
     }
     // The Annunciation moved within Lent (25 March a Sunday) is kept on its day.
@@ -269,7 +273,8 @@ TodayRow feastRow(const RowContext &ctx, bool nextDay)
     QDate target = ctx.now.date().addDays(nextDay ? 1 : 0);
     if (isDay(target, 23, 6) && isDay(ctx.anchors.sacredDate.date(), 24, 6))
         target = target.addDays(1);
-    const bool juneSolemnity = isDay(target, 24, 6) || isDay(target, 29, 6);
+    // The solemnities of 24 and 29 June and the feast of St Thomas outrank the Immaculate Heart.
+    const bool outranked = isAnyOf(target, { { 24, 6 }, { 29, 6 }, { 3, 7 } });
     const Module1::AnchorsOfYear &a = ctx.anchors;
     for (int i = 0; i < ctx.keys.feastKeys.size(); ++i) {
         const QString &key = ctx.keys.feastKeys.at(i);
@@ -279,7 +284,7 @@ TodayRow feastRow(const RowContext &ctx, bool nextDay)
         else if (key.startsWith(u"+++"))
             match = isDay(target, a.ChristPriestDay, a.ChristPriestMonth);
         else if (key.startsWith(u"???"))
-            match = !juneSolemnity && isDay(target, a.immaculateDay, a.immaculateMonth);
+            match = !outranked && isDay(target, a.immaculateDay, a.immaculateMonth);
         else
             match = keyIsDay(key, target);
         if (!match)

@@ -160,6 +160,12 @@ INSTANTIATE_TEST_SUITE_P(LentAndEaster, OfficeAutoCases,
         Case { "2023-03-19 17:00", Clock, LentList, 25, 2, N },
         Case { "2035-03-17 14:59", Clock, OfficeFeastsList, kJosephRow, 0, SM },
         Case { "2035-03-17 17:00", Clock, LentList, 39, 1, FV },
+        // St Joseph on the Saturday before Palm Sunday: None at 15:00, First Vespers on Friday.
+        Case { "2035-03-17 15:30", Clock, OfficeFeastsList, kJosephRow, 0, SM },
+        Case { "2035-03-16 17:00", Clock, OfficeFeastsList, kJosephRow, 0, SM },
+        Case { "2035-03-16 10:00", Clock, LentList, 37 },
+        // St Joseph on Monday 20 March: the Sunday of Lent keeps its Vespers.
+        Case { "2028-03-19 10:00", HoursVespers, LentList, 18, 2, N },
         Case { "2029-04-09 10:00", Clock, OfficeFeastsList, kAnnunciationRow, 0, SM },
         Case { "2029-04-08 17:00", Clock, EasterList, 7, 2, N },
         // The Annunciation out of Holy Week, on the Monday after the Second Sunday of Easter.
@@ -199,7 +205,9 @@ INSTANTIATE_TEST_SUITE_P(OrdinaryTime, OfficeAutoCases,
         Case { "2025-06-27 10:00", Clock, OrdinaryList, 239 },
         // The Immaculate Heart of Mary, then the First Vespers of Ss Peter and Paul.
         Case { "2025-06-28 10:00", Clock, OfficeFeastsList, 12 },
-        Case { "2025-06-28 17:00", Clock, OfficeFeastsList, 15 }, Case { "2025-11-23 10:00", Clock, OrdinaryList, 230 },
+        Case { "2025-06-28 17:00", Clock, OfficeFeastsList, 15 },
+        // St Thomas outranks the Immaculate Heart on 3 July 2038.
+        Case { "2038-07-03 07:00", Clock, OfficeFeastsList, 16 }, Case { "2025-11-23 10:00", Clock, OrdinaryList, 230 },
         // All Souls on a Sunday: the Office keeps the Sunday.
         Case { "2025-11-02 10:00", Clock, OrdinaryList, 209 },
         Case { "2025-11-01 17:00", Clock, OfficeFeastsList, 33, 2, N }));
