@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(OrdinaryTime, OfficeAutoCases,
         Case { "2025-06-27 10:00", Clock, OrdinaryList, 239 },
         // The Immaculate Heart of Mary, then the First Vespers of Ss Peter and Paul.
         Case { "2025-06-28 10:00", Clock, OfficeFeastsList, 12 },
-        Case { "2025-06-28 17:00", Clock, OfficeFeastsList, 15 },
+        Case { "2025-06-28 17:00", Clock, OfficeFeastsList, 15, 1, FV },
+        Case { "2025-06-29 17:00", Clock, OfficeFeastsList, 15, 2, N },
         // St Thomas outranks the Immaculate Heart on 3 July 2038.
         Case { "2038-07-03 07:00", Clock, OfficeFeastsList, 16 }, Case { "2025-11-23 10:00", Clock, OrdinaryList, 230 },
         // All Souls on a Sunday: the Office keeps the Sunday.
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(FeastsAndFirstVespers, OfficeAutoCases,
         Case { "2029-12-08 17:00", Clock, AdventList, 7, 1, FV },
         // A Sunday of Lent keeps its Second Vespers before St Joseph or the Annunciation.
         Case { "2029-03-18 17:00", Clock, LentList, 32, 2, N }, Case { "2030-03-24 17:00", Clock, LentList, 18, 2, N },
-        Case { "2026-03-18 17:00", Clock, OfficeFeastsList, kJosephRow },
+        Case { "2026-03-18 17:00", Clock, OfficeFeastsList, kJosephRow, 1, FV },
         // All Saints on a Monday: its First Vespers on Sunday evening.
         Case { "2027-10-31 17:00", Clock, OfficeFeastsList, 33, 1, FV },
         Case { "2027-10-31 10:00", Clock, OrdinaryList, 209 },
@@ -323,7 +324,7 @@ TEST(OfficeAutoTables, KeysOfTheFeastsAndMemorials)
     int twoVespers = 0;
     for (bool b : k.feastTwoVespers)
         twoVespers += b;
-    EXPECT_EQ(twoVespers, 6);
+    EXPECT_EQ(twoVespers, 11);
     EXPECT_EQ(k.officeMemorialKeys.size(), 181);
     EXPECT_EQ(k.officeMemorialKeys.at(kAugustineRow), u"28.8.");
     ASSERT_EQ(k.memorials.size(), 182);
