@@ -149,6 +149,9 @@ BlockResult christmasBlock(const RowContext &ctx, const Today &t)
         return rowAt(20, true);
     if (day > baptism)
         return {};
+    // The Epiphany on Sunday 2 January outranks Mary, Mother of God, for the evening.
+    if (day == 1 && ctx.options.pEpiphany && ctx.anchors.epiphanyDay == 2 && t.evening)
+        return rowAt(13, true);
     if (day == 1)
         return rowAt(5, false, true);
     if (!ctx.options.pEpiphany) {

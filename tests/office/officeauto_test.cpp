@@ -131,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(AdventAndChristmas, OfficeAutoCases,
         // on a Saturday and before the Baptism.
         Case { "2027-12-25 17:00", Clock, ChristmasList, 0, 2, N },
         Case { "2028-01-01 17:00", Clock, ChristmasList, 5, 2, N },
+        Case { "2028-01-01 17:00", Clock, ChristmasList, 13, 1, FV, Epiphany },
+        Case { "2028-01-01 10:00", Clock, ChristmasList, 5, 0, N, Epiphany },
         Case { "2024-01-06 17:00", Clock, ChristmasList, 13, 2, N },
         Case { "2023-01-08 17:00", Clock, ChristmasList, 13, 2, N, Epiphany },
         Case { "2027-12-24 17:00", Clock, ChristmasList, 0, 1, FV },
