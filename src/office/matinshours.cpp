@@ -60,7 +60,8 @@ int eveningRank(const QDate &d, const QDate &easter)
     // Christmas takes the evening of the Fourth Sunday of Advent.
     if (d.month() == 12 && d.day() == 25)
         return 1;
-    if (sunday && strongSeason)
+    const int epiphany = Module1::epiphanyDay > 0 ? Module1::epiphanyDay : 6;
+    if ((sunday && strongSeason) || (d.month() == 1 && d.day() == epiphany))
         return 2;
     if (isSolemnity(d, easter))
         return kSolemnityRank;

@@ -344,6 +344,11 @@ TEST_F(HoursListTest, ComplineRowOfTheDay)
         context(now);
         EXPECT_EQ(complineTodayRow(now), c.row) << c.moment;
     }
+    // The Epiphany on Sunday 2 January takes the evening of Mary, Mother of God.
+    Module1::options.pEpiphany = true;
+    const QDateTime newYear = at("2028-01-01 21:00");
+    context(newYear);
+    EXPECT_EQ(complineTodayRow(newYear), 6);
 }
 
 } // namespace
