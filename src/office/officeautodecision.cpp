@@ -271,7 +271,12 @@ Decision decide(const QDateTime &now, int forcingHour, const Module1::AnchorsOfY
     r.reference = referenceMoment(now, forcingHour, options.pReadingTime, &r.compline);
     r.hour = hourFromClock(r.reference, forcingHour, options.pReadingTime);
     r.resetEnabled = forcingHour != -1;
-    r.evenOdd = r.reference.date().year() % 2 == 0 ? 1 : 0;
+    // The two-year cycle follows the liturgical year, which begins with First
+    // Vespers of the First Sunday of Advent.
+    const int year = r.reference.date().year();
+    const QDateTime adventEve(anchorDate(anchors, Module1::AdventAnchor, year).addDays(-1), QTime(16, 0));
+    const int liturgicalYear = adventEve.isValid() && r.reference >= adventEve ? year + 1 : year;
+    r.evenOdd = liturgicalYear % 2 == 0 ? 1 : 0;
     r.hoursLit = hoursLitOf(r.hour.officeHour, r.hour.littleHour >= 0 ? r.hour.littleHour : previousLittleHour);
 
     const RowContext ctx { now, r.hoursLit, r.hour.officeHour, anchors, options, keys };

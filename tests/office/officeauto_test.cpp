@@ -315,6 +315,11 @@ TEST(OfficeAutoRun, EvenYearChoosesYearTwo)
 {
     EXPECT_EQ(decideCase({ "2026-01-20 10:00", Clock, 0, 0 }).evenOdd, 1);
     EXPECT_EQ(decideCase({ "2025-01-20 10:00", Clock, 0, 0 }).evenOdd, 0);
+    // The liturgical year 2026 begins with First Vespers of Advent 2025.
+    EXPECT_EQ(decideCase({ "2025-11-29 15:59", Clock, 0, 0 }).evenOdd, 0);
+    EXPECT_EQ(decideCase({ "2025-11-29 16:00", Clock, 0, 0 }).evenOdd, 1);
+    EXPECT_EQ(decideCase({ "2025-12-20 10:00", HoursReadings, 0, 0 }).evenOdd, 1);
+    EXPECT_EQ(decideCase({ "2026-12-31 10:00", Clock, 0, 0 }).evenOdd, 0);
 }
 
 TEST(OfficeAutoTables, KeysOfTheFeastsAndMemorials)
