@@ -193,13 +193,17 @@ SeasonRow lent(const RowContext &ctx, const Today &t)
         const int j = ctx.anchors.josephDate.date().day();
         const bool onDay = d.day() == j && !(t.weekday == Saturday && t.evening);
         const bool eve = d.day() == j - 1 && t.evening && t.weekday != Sunday;
-        if (onDay || eve)
-            return solemnityInFeasts(kJosephRow, 0, Notice::SolemnityMoved);
+        if (eve) {
+            const Notice notice = ctx.hoursLit == HoursReadings ? Notice::FollowingReadings : Notice::FirstVespers;
+            return solemnityInFeasts(kJosephRow, 1, notice);
+        }
+        if (onDay)
+            return solemnityInFeasts(kJosephRow, 2, Notice::SolemnityMoved);
     }
     // The Annunciation moved within Lent (25 March a Sunday) is kept on its day.
     const QDate annunciation = ctx.anchors.annunciationDate.date();
     if (annunciation.day() != 25 && sameDay(d, annunciation))
-        return solemnityInFeasts(kAnnunciationRow, 0, Notice::SolemnityMoved);
+        return solemnityInFeasts(kAnnunciationRow, 2, Notice::SolemnityMoved);
     const qint64 k = anchor(ctx, Module1::AshWednesdayAnchor, d.year()).daysTo(d);
     BlockResult b;
     if (k >= 0 && k <= 45)
@@ -210,8 +214,9 @@ SeasonRow lent(const RowContext &ctx, const Today &t)
 SeasonRow easter(const RowContext &ctx, const Today &t)
 {
     const QDate d = t.date;
+    // A moved solemnity keeps its Second Vespers.
     if (sameDay(d, ctx.anchors.annunciationDate.date()))
-        return solemnityInFeasts(kAnnunciationRow, 0, Notice::SolemnityMoved);
+        return solemnityInFeasts(kAnnunciationRow, 2, Notice::SolemnityMoved);
     const QDate e = anchor(ctx, Module1::EasterAnchor, d.year());
     const QDate p = anchor(ctx, Module1::PentecostAnchor, d.year());
     BlockResult b;
