@@ -398,6 +398,8 @@ def hours_advent():
 
 def hours_lent():
     table = PSALTER[psalter_day(3, 3):psalter_day(3, 7)]
+    # Ash Wednesday takes the Lauds of Friday, Week III (the Miserere).
+    table[0] = [PSALTER[psalter_day(2, 5)][0]] + table[0][1:]
     table += [PSALTER[(r - 4) % 28] for r in range(4, 44)]
     return table + [GOOD_FRIDAY, HOLY_SATURDAY]
 
@@ -511,7 +513,7 @@ def check(result):
                           'সাম*১৪১:১-৯%সাম*১৪২:২-৮%ফিলি*২:৬-১১#সাম*১১০:১-৫, ৭%সাম*১১৪:১-৮%প্রকাশ*১৯:১-২, ৫-৭']
     assert PSALTER[6][:2] == ['সাম*১১৯:১৪৫-১৫২%যাত্রা*১৫:১-৪, ৮-১৩, ১৭-১৮%সাম*১১৭:১-২',
                               'সাম*১১৯:৩৩-৪০%সাম*৩৪:২-১১%সাম*৩৪:১২-২৩']
-    assert hours_lent()[0] == ['সাম*১০৮:২-১৪%ইশা*৬১:১০-১১; ৬২:১-৫%সাম*১৪৬:১-১০',
+    assert hours_lent()[0] == ['সাম*৫১:৩-২১%যেরে*১৪:১৭-২১%সাম*১০০:১-৫',
                                'সাম*১১৯:১৪৫-১৫২%সাম*৯৪:১-১১%সাম*৯৪:১২-২৩',
                                'সাম*১৩৯:১-১২%সাম*১৩৯:১৩-১৮, ২৩-২৪%কল*১:৩, ১২-২০']
     assert hours_lent()[45][0] == 'সাম*৬৪:২-১১%ইশা*৩৮:১০-১৪, ১৭-২০%সাম*১৫০:১-৬'

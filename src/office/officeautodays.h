@@ -13,7 +13,6 @@
 namespace OfficeDays {
 
 inline constexpr int Sunday = 1;
-inline constexpr int Monday = 2;
 inline constexpr int Saturday = 7;
 
 inline int weekday(const QDate &d)

@@ -64,13 +64,17 @@ FeastWalk feastWalk(
     if (flag && evening) {
         if (saturday && isAnyOf(d, { { 1, 2 }, { 5, 8 }, { 13, 9 }, { 8, 11 } }))
             return FeastWalk::Tomorrow;
-        if (isDay(d, 31, 10) || (d.month() == 12 && sameDay(d, a.conceptionDate.date().addDays(-1))))
+        if (d.month() == 12 && sameDay(d, a.conceptionDate.date().addDays(-1)))
             return FeastWalk::Tomorrow;
     }
     if (saturday && evening && isAnyOf(d, { { 2, 2 }, { 6, 8 }, { 14, 9 }, { 9, 11 } }))
         flag = false;
+    // A Sunday outranks the Chair of St Peter.
     if (isDay(d, 22, 2))
-        flag = !sameDay(anchorDate(a, Module1::AshWednesdayAnchor, d.year()), d);
+        flag = !sameDay(anchorDate(a, Module1::AshWednesdayAnchor, d.year()), d) && weekday(d) != Sunday;
+    // On Saturday evening the Second Sunday of Advent outranks the Immaculate Conception.
+    if (saturday && evening && isDay(d, 8, 12))
+        flag = false;
     if (flag && !replacesSunday(d, a) && saturday && evening)
         flag = false;
     if (flag && isDay(d, 23, 6) && sacredOn24June)
@@ -80,8 +84,11 @@ FeastWalk feastWalk(
     if (flag && isDay(d, 25, 3) && !sameDay(d, annunciation))
         flag = false;
     if (evening) {
-        if ((joseph.day() == 19 && isDay(d, 18, 3)) || (annunciation.day() == 25 && isDay(d, 24, 3))
-            || (sacredOn24June && isDay(d, 22, 6)) || isAnyOf(d, { { 23, 6 }, { 28, 6 }, { 14, 8 } }))
+        // A Sunday of Lent keeps its Second Vespers; a Sunday of Ordinary Time gives way.
+        const bool lentSunday = weekday(d) == Sunday;
+        if ((!lentSunday && joseph.day() == 19 && isDay(d, 18, 3))
+            || (!lentSunday && annunciation.day() == 25 && isDay(d, 24, 3)) || (sacredOn24June && isDay(d, 22, 6))
+            || isAnyOf(d, { { 23, 6 }, { 28, 6 }, { 14, 8 }, { 31, 10 } }))
             return FeastWalk::Tomorrow;
     }
     if (isDay(d, a.motherChurchDay, a.motherChurchMonth))
@@ -127,7 +134,12 @@ MemorialWalk memorialWalk(const QDateTime &ref, int officeHour, const Module1::A
         return MemorialWalk::None;
     if (d.month() == 12 && d.day() >= 17)
         return MemorialWalk::None;
-    if (d >= easter && d <= easter.addDays(8))
+    // The Easter octave ends on the Second Sunday of Easter.
+    if (d >= easter && d <= easter.addDays(7))
+        return MemorialWalk::None;
+    // Ascension Thursday, and its First Vespers the evening before.
+    const QDate ascension = easter.addDays(39);
+    if (!o.pAscension && (d == ascension || (d == ascension.addDays(-1) && ref.time().hour() >= 16)))
         return MemorialWalk::None;
     // The little Hours take the weekday's Office; the Office of Readings forced
     // at such an hour is not a little Hour.
@@ -259,7 +271,12 @@ Decision decide(const QDateTime &now, int forcingHour, const Module1::AnchorsOfY
     r.reference = referenceMoment(now, forcingHour, options.pReadingTime, &r.compline);
     r.hour = hourFromClock(r.reference, forcingHour, options.pReadingTime);
     r.resetEnabled = forcingHour != -1;
-    r.evenOdd = r.reference.date().year() % 2 == 0 ? 1 : 0;
+    // The two-year cycle follows the liturgical year, which begins with First
+    // Vespers of the First Sunday of Advent.
+    const int year = r.reference.date().year();
+    const QDateTime adventEve(anchorDate(anchors, Module1::AdventAnchor, year).addDays(-1), QTime(16, 0));
+    const int liturgicalYear = adventEve.isValid() && r.reference >= adventEve ? year + 1 : year;
+    r.evenOdd = liturgicalYear % 2 == 0 ? 1 : 0;
     r.hoursLit = hoursLitOf(r.hour.officeHour, r.hour.littleHour >= 0 ? r.hour.littleHour : previousLittleHour);
 
     const RowContext ctx { now, r.hoursLit, r.hour.officeHour, anchors, options, keys };

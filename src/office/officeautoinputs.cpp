@@ -2,6 +2,7 @@
 #include "mass/massfeasttables.h"
 #include "office/officeautodecision.h"
 #include "office/officetables.h"
+#include "office/psalmtables.h"
 #include "text/module1texts.h"
 #include "text/readingtable.h"
 #include "text/textutil.h"
@@ -33,8 +34,12 @@ TableKeys TableKeys::fromTables()
     TableKeys keys;
     const QStringList feasts = ReadingTable::entries(OfficeTables::table(OfficeTables::LitFeastsTable));
     keys.feastKeys = keysOf(feasts);
-    for (const QString &entry : feasts)
-        keys.feastTwoVespers.append(ReadingTable::lines(entry).value(3).contains(u'#'));
+    // First and Second Vespers differ in the short reading or in the psalmody.
+    const QStringList psalms = ReadingTable::entries(PsalmTables::feastsHoursPsalms());
+    for (int i = 0; i < feasts.size(); ++i) {
+        keys.feastTwoVespers.append(ReadingTable::lines(feasts.at(i)).value(3).contains(u'#')
+            || ReadingTable::lines(psalms.value(i)).value(2).contains(u'#'));
+    }
     const QStringList memorials = ReadingTable::entries(MassFeastTables::memorialTable());
     const QStringList identities = TextUtil::lines(Module1::kMemoriesAll(QStringLiteral("it")));
     const QStringList memorialKeys = keysOf(memorials);

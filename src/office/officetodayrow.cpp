@@ -57,7 +57,8 @@ TodayRow commonRules(const RowContext &ctx, const Today &t, BlockResult b, int c
     TodayRow r;
     bool following = false;
     if (ctx.hoursLit == HoursVespers || ctx.hoursLit == HoursReadings) {
-        if ((t.weekday == Saturday && !b.lastDay) || b.eve) {
+        // A solemnity on a Saturday keeps its Second Vespers.
+        if ((t.weekday == Saturday && !b.lastDay && !b.day) || b.eve) {
             if (ctx.hoursLit == HoursVespers)
                 b.firstVespers = true;
             else
@@ -83,8 +84,11 @@ SeasonRow advent(const RowContext &ctx, const Today &t)
     const QDate d = t.date;
     if (d.month() == 12) {
         const int c = ctx.anchors.conceptionDate.date().day();
-        const bool eve = d.day() == c - 1 && ((t.hour >= 16 && t.hour <= 19) || ctx.hoursLit == HoursVespers);
-        if (d.day() == c || eve)
+        // A Sunday of Advent outranks the solemnity: no First Vespers on a Sunday,
+        // and on a Saturday the Sunday's First Vespers.
+        const bool eve = d.day() == c - 1 && t.weekday != Sunday
+            && ((t.hour >= 16 && t.hour <= 19) || ctx.hoursLit == HoursVespers);
+        if ((d.day() == c && !(t.weekday == Saturday && t.evening)) || eve)
             return solemnityInFeasts(kConceptionRow, eve ? 1 : 2, eve ? Notice::FirstVespers : Notice::SolemnityMoved);
     }
     const QDate first = anchor(ctx, Module1::AdventAnchor, d.year());
@@ -139,10 +143,15 @@ BlockResult christmasBlock(const RowContext &ctx, const Today &t)
     const int baptism = ctx.anchors.ponjika.value(Module1::BaptismAnchor).left;
     if (day == baptism)
         return rowAt(20);
-    if (day == baptism - 1 && t.evening)
+    // The Epiphany outranks the Baptism: no First Vespers of it that evening.
+    const bool epiphanyToday = ctx.options.pEpiphany ? day == ctx.anchors.epiphanyDay : day == 6;
+    if (day == baptism - 1 && t.evening && !epiphanyToday)
         return rowAt(20, true);
     if (day > baptism)
         return {};
+    // The Epiphany on Sunday 2 January outranks Mary, Mother of God, for the evening.
+    if (day == 1 && ctx.options.pEpiphany && ctx.anchors.epiphanyDay == 2 && t.evening)
+        return rowAt(13, true);
     if (day == 1)
         return rowAt(5, false, true);
     if (!ctx.options.pEpiphany) {
@@ -178,15 +187,23 @@ SeasonRow lent(const RowContext &ctx, const Today &t)
 {
     const QDate d = t.date;
     if (d.month() == 3) {
+        // St Joseph moved to a Monday or to the Saturday before Palm Sunday: the
+        // whole day, but Palm Sunday's First Vespers on that Saturday; its own First
+        // Vespers the evening before, unless that evening is a Sunday's.
         const int j = ctx.anchors.josephDate.date().day();
-        const bool applies = d.day() == j || (d.day() == j - 1 && t.evening);
-        if (applies && (t.weekday == Monday || t.hour < 15))
-            return solemnityInFeasts(kJosephRow, 0, Notice::SolemnityMoved);
+        const bool onDay = d.day() == j && !(t.weekday == Saturday && t.evening);
+        const bool eve = d.day() == j - 1 && t.evening && t.weekday != Sunday;
+        if (eve) {
+            const Notice notice = ctx.hoursLit == HoursReadings ? Notice::FollowingReadings : Notice::FirstVespers;
+            return solemnityInFeasts(kJosephRow, 1, notice);
+        }
+        if (onDay)
+            return solemnityInFeasts(kJosephRow, 2, Notice::SolemnityMoved);
     }
     // The Annunciation moved within Lent (25 March a Sunday) is kept on its day.
     const QDate annunciation = ctx.anchors.annunciationDate.date();
     if (annunciation.day() != 25 && sameDay(d, annunciation))
-        return solemnityInFeasts(kAnnunciationRow, 0, Notice::SolemnityMoved);
+        return solemnityInFeasts(kAnnunciationRow, 2, Notice::SolemnityMoved);
     const qint64 k = anchor(ctx, Module1::AshWednesdayAnchor, d.year()).daysTo(d);
     BlockResult b;
     if (k >= 0 && k <= 45)
@@ -197,8 +214,9 @@ SeasonRow lent(const RowContext &ctx, const Today &t)
 SeasonRow easter(const RowContext &ctx, const Today &t)
 {
     const QDate d = t.date;
+    // A moved solemnity keeps its Second Vespers.
     if (sameDay(d, ctx.anchors.annunciationDate.date()))
-        return solemnityInFeasts(kAnnunciationRow, 0, Notice::SolemnityMoved);
+        return solemnityInFeasts(kAnnunciationRow, 2, Notice::SolemnityMoved);
     const QDate e = anchor(ctx, Module1::EasterAnchor, d.year());
     const QDate p = anchor(ctx, Module1::PentecostAnchor, d.year());
     BlockResult b;
@@ -263,7 +281,8 @@ TodayRow feastRow(const RowContext &ctx, bool nextDay)
     QDate target = ctx.now.date().addDays(nextDay ? 1 : 0);
     if (isDay(target, 23, 6) && isDay(ctx.anchors.sacredDate.date(), 24, 6))
         target = target.addDays(1);
-    const bool juneSolemnity = isDay(target, 24, 6) || isDay(target, 29, 6);
+    // The solemnities of 24 and 29 June and the feast of St Thomas outrank the Immaculate Heart.
+    const bool outranked = isAnyOf(target, { { 24, 6 }, { 29, 6 }, { 3, 7 } });
     const Module1::AnchorsOfYear &a = ctx.anchors;
     for (int i = 0; i < ctx.keys.feastKeys.size(); ++i) {
         const QString &key = ctx.keys.feastKeys.at(i);
@@ -273,7 +292,7 @@ TodayRow feastRow(const RowContext &ctx, bool nextDay)
         else if (key.startsWith(u"+++"))
             match = isDay(target, a.ChristPriestDay, a.ChristPriestMonth);
         else if (key.startsWith(u"???"))
-            match = !juneSolemnity && isDay(target, a.immaculateDay, a.immaculateMonth);
+            match = !outranked && isDay(target, a.immaculateDay, a.immaculateMonth);
         else
             match = keyIsDay(key, target);
         if (!match)

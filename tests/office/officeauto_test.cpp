@@ -26,6 +26,8 @@ enum : unsigned
 constexpr int kAugustineRow = 117;
 constexpr int kJohnOfTheCrossRow = 176;
 constexpr int kPatrickRow = 31;
+constexpr int kCatherineRow = 46;
+constexpr int kAthanasiusRow = 49;
 
 struct Case
 {
@@ -125,10 +127,20 @@ INSTANTIATE_TEST_SUITE_P(AdventAndChristmas, OfficeAutoCases,
         Case { "2026-01-04 10:00", Clock, ChristmasList, 13, 0, N, Epiphany },
         Case { "2026-01-10 17:00", Clock, ChristmasList, 20, 1, FV },
         Case { "2026-01-11 10:00", Clock, ChristmasList, 20 },
+        // Christmas, Mary Mother of God and the Epiphany keep their Second Vespers
+        // on a Saturday and before the Baptism.
+        Case { "2027-12-25 17:00", Clock, ChristmasList, 0, 2, N },
+        Case { "2028-01-01 17:00", Clock, ChristmasList, 5, 2, N },
+        Case { "2028-01-01 17:00", Clock, ChristmasList, 13, 1, FV, Epiphany },
+        Case { "2028-01-01 10:00", Clock, ChristmasList, 5, 0, N, Epiphany },
+        Case { "2024-01-06 17:00", Clock, ChristmasList, 13, 2, N },
+        Case { "2023-01-08 17:00", Clock, ChristmasList, 13, 2, N, Epiphany },
+        Case { "2027-12-24 17:00", Clock, ChristmasList, 0, 1, FV },
         // Advent 2024: the Immaculate Conception moved to Monday 9 December.
         Case { "2024-12-01 17:00", Clock, AdventList, 0, 2, N }, Case { "2024-12-08 10:00", Clock, AdventList, 7 },
-        Case { "2024-12-08 17:00", Clock, OfficeFeastsList, kConceptionRow, 1, FV },
-        Case { "2024-12-08 10:00", HoursVespers, OfficeFeastsList, kConceptionRow, 1, FV },
+        // A Sunday of Advent keeps its Second Vespers before the Monday solemnity.
+        Case { "2024-12-08 17:00", Clock, AdventList, 7, 2, N },
+        Case { "2024-12-08 10:00", HoursVespers, AdventList, 7, 2, N },
         Case { "2024-12-09 10:00", Clock, OfficeFeastsList, kConceptionRow, 2, SM },
         Case { "2024-12-14 07:00", Clock, OfficeMemorialsList, kJohnOfTheCrossRow },
         Case { "2024-12-14 10:00", Clock, AdventList, 13 }, Case { "2024-12-14 17:00", Clock, AdventList, 14, 1, FV },
@@ -145,18 +157,25 @@ INSTANTIATE_TEST_SUITE_P(LentAndEaster, OfficeAutoCases,
         Case { "2026-02-21 17:00", Clock, LentList, 4, 1, FV }, Case { "2026-03-29 10:00", Clock, LentList, 39 },
         Case { "2026-04-04 17:00", Clock, LentList, 45, 1, FV },
         Case { "2026-04-04 23:00", Clock, LentList, 45, 1, FV }, Case { "2026-04-05 00:00", Clock, EasterList, 0 },
-        Case { "2023-03-20 10:00", Clock, OfficeFeastsList, kJosephRow, 0, SM },
-        Case { "2023-03-20 17:00", Clock, OfficeFeastsList, kJosephRow, 0, SM },
+        Case { "2023-03-20 10:00", Clock, OfficeFeastsList, kJosephRow, 2, SM },
+        Case { "2023-03-20 17:00", Clock, OfficeFeastsList, kJosephRow, 2, SM },
         Case { "2023-03-19 17:00", Clock, LentList, 25, 2, N },
-        Case { "2035-03-17 14:59", Clock, OfficeFeastsList, kJosephRow, 0, SM },
+        Case { "2035-03-17 14:59", Clock, OfficeFeastsList, kJosephRow, 2, SM },
         Case { "2035-03-17 17:00", Clock, LentList, 39, 1, FV },
-        Case { "2029-04-09 10:00", Clock, OfficeFeastsList, kAnnunciationRow, 0, SM },
+        // St Joseph on the Saturday before Palm Sunday: None at 15:00, First Vespers on Friday.
+        Case { "2035-03-17 15:30", Clock, OfficeFeastsList, kJosephRow, 2, SM },
+        Case { "2035-03-16 17:00", Clock, OfficeFeastsList, kJosephRow, 1, FV },
+        Case { "2035-03-16 19:30", Clock, OfficeFeastsList, kJosephRow, 1, FR, ReadingTime, Readings },
+        Case { "2035-03-16 10:00", Clock, LentList, 37 },
+        // St Joseph on Monday 20 March: the Sunday of Lent keeps its Vespers.
+        Case { "2028-03-19 10:00", HoursVespers, LentList, 18, 2, N },
+        Case { "2029-04-09 10:00", Clock, OfficeFeastsList, kAnnunciationRow, 2, SM },
         Case { "2029-04-08 17:00", Clock, EasterList, 7, 2, N },
         // The Annunciation out of Holy Week, on the Monday after the Second Sunday of Easter.
         Case { "2024-03-25 10:00", Clock, LentList, 40 },
-        Case { "2024-04-08 17:00", Clock, OfficeFeastsList, kAnnunciationRow, 0, SM },
+        Case { "2024-04-08 17:00", Clock, OfficeFeastsList, kAnnunciationRow, 2, SM },
         // 25 March 2057 is the Third Sunday of Lent: the Annunciation on Monday 26 March.
-        Case { "2057-03-26 10:00", Clock, OfficeFeastsList, kAnnunciationRow, 0, SM },
+        Case { "2057-03-26 10:00", Clock, OfficeFeastsList, kAnnunciationRow, 2, SM },
         Case { "2026-05-13 15:59", Clock, EasterList, 38 }, Case { "2026-05-13 16:00", Clock, EasterList, 39, 1, FV },
         Case { "2026-05-14 10:00", Clock, EasterList, 39 }, Case { "2026-05-14 17:00", Clock, EasterList, 39, 2, N },
         Case { "2026-05-14 10:00", Clock, OfficeFeastsList, 8, 0, N, Ascension },
@@ -189,7 +208,10 @@ INSTANTIATE_TEST_SUITE_P(OrdinaryTime, OfficeAutoCases,
         Case { "2025-06-27 10:00", Clock, OrdinaryList, 239 },
         // The Immaculate Heart of Mary, then the First Vespers of Ss Peter and Paul.
         Case { "2025-06-28 10:00", Clock, OfficeFeastsList, 12 },
-        Case { "2025-06-28 17:00", Clock, OfficeFeastsList, 15 }, Case { "2025-11-23 10:00", Clock, OrdinaryList, 230 },
+        Case { "2025-06-28 17:00", Clock, OfficeFeastsList, 15, 1, FV },
+        Case { "2025-06-29 17:00", Clock, OfficeFeastsList, 15, 2, N },
+        // St Thomas outranks the Immaculate Heart on 3 July 2038.
+        Case { "2038-07-03 07:00", Clock, OfficeFeastsList, 16 }, Case { "2025-11-23 10:00", Clock, OrdinaryList, 230 },
         // All Souls on a Sunday: the Office keeps the Sunday.
         Case { "2025-11-02 10:00", Clock, OrdinaryList, 209 },
         Case { "2025-11-01 17:00", Clock, OfficeFeastsList, 33, 2, N }));
@@ -201,7 +223,13 @@ INSTANTIATE_TEST_SUITE_P(Memorials, OfficeAutoCases,
         Case { "2025-08-28 10:00", HoursReadings, OfficeMemorialsList, kAugustineRow, 0, N, 0, Readings },
         Case { "2025-08-28 10:00", HoursTerce, OrdinaryList, 143 },
         Case { "2026-03-17 10:00", Clock, OfficeMemorialsList, kPatrickRow, 0, N, 0, LittleHours, "17.3." },
-        Case { "2026-03-17 10:00", Clock, LentList, 27 }));
+        Case { "2026-03-17 10:00", Clock, LentList, 27 },
+        // St Catherine of Siena on the Monday after the Second Sunday of Easter.
+        Case { "2030-04-29 07:00", Clock, OfficeMemorialsList, kCatherineRow },
+        // Ascension Thursday and its eve over an obligatory memorial.
+        Case { "2033-05-26 07:00", Clock, EasterList, 39 }, Case { "2033-05-26 17:00", Clock, EasterList, 39, 2, N },
+        Case { "2035-05-02 17:00", Clock, EasterList, 39, 1, FV },
+        Case { "2035-05-02 07:00", Clock, OfficeMemorialsList, kAthanasiusRow }));
 
 INSTANTIATE_TEST_SUITE_P(FeastsAndFirstVespers, OfficeAutoCases,
     ::testing::Values(Case { "2025-10-31 17:00", Clock, OfficeFeastsList, 33, 1, FV },
@@ -210,8 +238,20 @@ INSTANTIATE_TEST_SUITE_P(FeastsAndFirstVespers, OfficeAutoCases,
         Case { "2025-10-31 21:30", HoursVespers, OfficeFeastsList, 33, 1, FV, 0, Vespers },
         Case { "2025-10-31 21:30", HoursCompline, OfficeFeastsList, -1, 0, N, 0, Compline },
         Case { "2025-10-31 19:30", Clock, OfficeFeastsList, 33, 0, FR, ReadingTime, Readings },
-        Case { "2025-12-07 16:00", Clock, OfficeFeastsList, kConceptionRow, 1, FV },
-        Case { "2025-12-08 10:00", Clock, OfficeFeastsList, kConceptionRow }));
+        Case { "2025-12-07 16:00", Clock, AdventList, 7, 2, N },
+        Case { "2026-12-07 16:00", Clock, OfficeFeastsList, kConceptionRow, 1, FV },
+        Case { "2025-12-08 10:00", Clock, OfficeFeastsList, kConceptionRow },
+        // On a Saturday the Second Sunday of Advent takes the evening.
+        Case { "2029-12-08 10:00", Clock, OfficeFeastsList, kConceptionRow },
+        Case { "2029-12-08 17:00", Clock, AdventList, 7, 1, FV },
+        // A Sunday of Lent keeps its Second Vespers before St Joseph or the Annunciation.
+        Case { "2029-03-18 17:00", Clock, LentList, 32, 2, N }, Case { "2030-03-24 17:00", Clock, LentList, 18, 2, N },
+        Case { "2026-03-18 17:00", Clock, OfficeFeastsList, kJosephRow, 1, FV },
+        // All Saints on a Monday: its First Vespers on Sunday evening.
+        Case { "2027-10-31 17:00", Clock, OfficeFeastsList, 33, 1, FV },
+        Case { "2027-10-31 10:00", Clock, OrdinaryList, 209 },
+        // The Chair of St Peter on a Sunday of Lent.
+        Case { "2026-02-22 07:00", Clock, LentList, 4 }, Case { "2027-02-22 07:00", Clock, OfficeFeastsList, 3 }));
 
 TEST(OfficeAutoRun, NightRunDecidesAtSevenAndSwitchesToCompline)
 {
@@ -276,6 +316,11 @@ TEST(OfficeAutoRun, EvenYearChoosesYearTwo)
 {
     EXPECT_EQ(decideCase({ "2026-01-20 10:00", Clock, 0, 0 }).evenOdd, 1);
     EXPECT_EQ(decideCase({ "2025-01-20 10:00", Clock, 0, 0 }).evenOdd, 0);
+    // The liturgical year 2026 begins with First Vespers of Advent 2025.
+    EXPECT_EQ(decideCase({ "2025-11-29 15:59", Clock, 0, 0 }).evenOdd, 0);
+    EXPECT_EQ(decideCase({ "2025-11-29 16:00", Clock, 0, 0 }).evenOdd, 1);
+    EXPECT_EQ(decideCase({ "2025-12-20 10:00", HoursReadings, 0, 0 }).evenOdd, 1);
+    EXPECT_EQ(decideCase({ "2026-12-31 10:00", Clock, 0, 0 }).evenOdd, 0);
 }
 
 TEST(OfficeAutoTables, KeysOfTheFeastsAndMemorials)
@@ -287,7 +332,7 @@ TEST(OfficeAutoTables, KeysOfTheFeastsAndMemorials)
     int twoVespers = 0;
     for (bool b : k.feastTwoVespers)
         twoVespers += b;
-    EXPECT_EQ(twoVespers, 6);
+    EXPECT_EQ(twoVespers, 11);
     EXPECT_EQ(k.officeMemorialKeys.size(), 181);
     EXPECT_EQ(k.officeMemorialKeys.at(kAugustineRow), u"28.8.");
     ASSERT_EQ(k.memorials.size(), 182);

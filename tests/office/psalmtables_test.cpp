@@ -350,12 +350,13 @@ TEST_F(PsalmTablesTest, SeasonTablesFollowThePsalter)
     EXPECT_TRUE(same(advent[20], 21));
 
     const QList<QStringList> lent = entriesOf(lentHoursPsalms());
-    for (int r = 0; r < 4; ++r)
+    for (int r = 1; r < 4; ++r)
         EXPECT_TRUE(same(lent[r], 24 + r)) << "lent " << r;
     for (int r = 4; r < 44; ++r)
         EXPECT_TRUE(same(lent[r], (r - 4) % 28)) << "lent " << r;
+    // Ash Wednesday: the Lauds of Friday, Week III, the rest of Wednesday, Week IV.
     EXPECT_EQ(lent[0],
-        QStringList({ "সাম*১০৮:২-১৪%ইশা*৬১:১০-১১; ৬২:১-৫%সাম*১৪৬:১-১০", "সাম*১১৯:১৪৫-১৫২%সাম*৯৪:১-১১%সাম*৯৪:১২-২৩",
+        QStringList({ "সাম*৫১:৩-২১%যেরে*১৪:১৭-২১%সাম*১০০:১-৫", "সাম*১১৯:১৪৫-১৫২%সাম*৯৪:১-১১%সাম*৯৪:১২-২৩",
             "সাম*১৩৯:১-১২%সাম*১৩৯:১৩-১৮, ২৩-২৪%কল*১:৩, ১২-২০", "" }));
     // Good Friday and Holy Saturday.
     EXPECT_EQ(lent[44].mid(0, 3),

@@ -91,8 +91,10 @@ TEST_F(OfficeListsTest, EasterVespersUnderBothAscensionOptions)
 TEST_F(OfficeListsTest, LentBeginsWithTheLastDaysOfWeekFour)
 {
     build(context("2026-03-10 09:30", LentList, Lauds));
-    EXPECT_EQ(psalms(0), u"Ps 108:2-14 | Is 61:10-11; 62:1-5 | Ps 146:1-10"_s);
-    EXPECT_EQ(list.cellTag(0, 2).toString(), u"ইশা*৬১:১০-১১; ৬২:১-৫"_s);
+    // Ash Wednesday's Lauds are those of Friday, Week III.
+    EXPECT_EQ(psalms(0), u"Ps 51:3-21 | Jr 14:17-21 | Ps 100:1-5"_s);
+    EXPECT_EQ(list.cellTag(0, 2).toString(), u"যেরে*১৪:১৭-২১"_s);
+    EXPECT_EQ(psalms(1), u"Ps 143:1-11 | Is 66:10-14 | Ps 147:1-11"_s);
     build(context("2026-03-10 09:30", LentList, Vespers));
     EXPECT_EQ(psalms(3), u" |  | "_s); // the Saturday after Ash Wednesday
     EXPECT_EQ(list.cell(4, 1), u"Ps 141:1-9 / Ps 110:1-5, 7"_s);
