@@ -52,6 +52,16 @@ bool lentTakesPlaceOf(const QString &key, int year)
     return date == ash || date.dayOfWeek() == kSunday || date >= palmSunday;
 }
 
+// A feast of the Lord that falls on a Sunday of Ordinary Time takes the
+// Sunday's place, and with it the Sunday's Creed.
+bool lordsFeastOnSunday(const QString &key, int year)
+{
+    for (const char *feast : { "2.2", "6.8", "14.9", "9.11" })
+        if (TextUtil::equals(key, QLatin1String(feast)))
+            return keyDate(key, year).dayOfWeek() == kSunday;
+    return false;
+}
+
 } // namespace
 
 QRgb MainWinFlags::seasonColour(int season, int lectKind)
@@ -97,7 +107,8 @@ RubricFlags MainWinFlags::saintsFlags(int row, bool isViewSundayWeek, const Cloc
     const QString colour = fields.value(2);
 
     flags.gloriaShown = TextUtil::equals(rank, QStringLiteral("S")) || TextUtil::equals(rank, QStringLiteral("F"));
-    flags.creedShown = TextUtil::equals(rank, QStringLiteral("S"));
+    flags.creedShown
+        = TextUtil::equals(rank, QStringLiteral("S")) || lordsFeastOnSunday(fields.value(0), now.date().year());
     if (flags.gloriaShown && lentTakesPlaceOf(fields.value(0), now.date().year()))
         flags.gloriaShown = false;
 
