@@ -1,0 +1,110 @@
+// Every secondary window, opened as the user opens it, in each interface
+// language: no text cut off.
+#include "app/windowcommands.h"
+#include "menus/menufixture.h"
+#include "text/localization.h"
+#include "uichecks.h"
+#include "widgets/pagepanel.h"
+#include "windows/abbrevwin.h"
+#include "windows/downloadwindow.h"
+#include "windows/kelvaddocwin.h"
+#include "windows/manualmodewin.h"
+#include "windows/prefswin.h"
+#include "windows/tablewin.h"
+
+#include <QTest>
+
+namespace {
+
+struct Language
+{
+    const char *name;
+    const char *system; // the system's language
+    bool banglaFromMenu;
+};
+
+class WindowTextsTest : public MenuTest, public ::testing::WithParamInterface<Language>
+{
+protected:
+    void SetUp() override
+    {
+        Localization::overrideInterfaceLanguage(QString::fromLatin1(GetParam().system));
+        MenuTest::SetUp();
+        if (GetParam().banglaFromMenu)
+            ASSERT_TRUE(choose("banglaMenu"));
+    }
+    void TearDown() override
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window != win.get() && window->isVisible())
+                window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MenuTest::TearDown();
+        Localization::overrideInterfaceLanguage(QString());
+    }
+
+    // The cut texts of a shown window, each with the window's name.
+    QStringList cutIn(QWidget *window, const QString &name)
+    {
+        QStringList faults;
+        if (!window) {
+            faults.append(name + QStringLiteral(": did not open"));
+            return faults;
+        }
+        QApplication::processEvents();
+        for (const QString &fault : UiChecks::cutTexts(window))
+            faults.append(name + QStringLiteral(": ") + fault);
+        return faults;
+    }
+
+    // Opens the Manual Mode picker on the page shown.
+    ManualModeWin *openPicker()
+    {
+        win->AutoManualBtn[1]->click();
+        return ManualModeWin::openWindow();
+    }
+    void closePicker()
+    {
+        if (ManualModeWin *picker = ManualModeWin::openWindow())
+            picker->close();
+        QTest::qWaitFor([this] { return !win->TimerReset->isActive(); }, 2000);
+    }
+};
+
+TEST_P(WindowTextsTest, NoWindowCutsItsTexts)
+{
+    QStringList faults;
+    WindowCommands::showPrefs();
+    if (PrefsWin *prefs = PrefsWin::openWindow()) {
+        for (int page = 0; page < 4; ++page) {
+            prefs->PagePanel1->setSelectedPanelIndex(page);
+            faults += cutIn(prefs, QStringLiteral("Options page %1").arg(page));
+        }
+        prefs->close();
+    }
+    WindowCommands::showTable();
+    faults += cutIn(TableWin::openWindow(), QStringLiteral("year table"));
+    WindowCommands::showDocuments();
+    faults += cutIn(KelvadDocWin::openWindow(), QStringLiteral("documents"));
+    WindowCommands::toggleAbbrev();
+    faults += cutIn(AbbrevWin::openWindow(), QStringLiteral("books of the Bible"));
+
+    faults += cutIn(openPicker(), QStringLiteral("Manual Mode, Mass"));
+    closePicker();
+    win->LectLitBtn[1]->click();
+    faults += cutIn(openPicker(), QStringLiteral("Manual Mode, Office"));
+    closePicker();
+
+    DownloadWindow download(win.get());
+    download.show();
+    faults += cutIn(&download, QStringLiteral("download"));
+
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n" << faults.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowTextsTest,
+    ::testing::Values(Language { "English", "", false }, Language { "Italian", "it", false },
+        Language { "Bangla", "bn", false }, Language { "BanglaFromTheMenu", "", true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
