@@ -20,8 +20,11 @@ namespace UiChecks {
 
 inline QString nameOf(const QWidget *control)
 {
-    return control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className()) + u' ' + control->accessibleName() + (qobject_cast<const QAbstractButton *>(control) ? qobject_cast<const QAbstractButton *>(control)->text() : QString())
-                                           : control->objectName();
+    if (!control->objectName().isEmpty())
+        return control->objectName();
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    return QString::fromLatin1(control->metaObject()->className()) + u' '
+        + (button ? button->text() : control->accessibleName());
 }
 
 // Shown on the window: visible and not wholly clipped away by its parents.
@@ -63,7 +66,9 @@ inline QStringList cutTexts(const QWidget *window)
             continue;
         if (button->sizeHint().width() > button->width())
             faults.append(nameOf(button) + QStringLiteral(" \"") + button->text()
-                + QStringLiteral("\": needs %1 px of width, has %2").arg(button->sizeHint().width()).arg(button->width()));
+                + QStringLiteral("\": needs %1 px of width, has %2")
+                      .arg(button->sizeHint().width())
+                      .arg(button->width()));
     }
     return faults;
 }
@@ -108,6 +113,10 @@ inline QStringList untabbable(QWidget *window)
         if (!shown(control, window) || !isControl(control) || !control->isEnabled())
             continue;
         if (partOfAList(control))
+            continue;
+        // The arrow keys move between the buttons of a radio group; Tab stops at one.
+        const auto *button = qobject_cast<const QAbstractButton *>(control);
+        if (button && button->autoExclusive())
             continue;
         if (!(control->focusPolicy() & Qt::TabFocus))
             faults.append(nameOf(control));

@@ -1,11 +1,13 @@
 // Every secondary window, opened as the user opens it, in each interface
-// language: no text cut off.
+// language: no text cut off, every control named for a screen reader and
+// reached with Tab.
 #include "app/windowcommands.h"
 #include "menus/menufixture.h"
 #include "text/localization.h"
 #include "uichecks.h"
 #include "widgets/pagepanel.h"
 #include "windows/abbrevwin.h"
+#include "windows/calendarwin.h"
 #include "windows/downloadwindow.h"
 #include "windows/kelvaddocwin.h"
 #include "windows/manualmodewin.h"
@@ -57,6 +59,21 @@ protected:
         return faults;
     }
 
+    // The controls of a shown window that a screen reader cannot name or Tab
+    // does not reach.
+    static QStringList unreachableIn(QWidget *window, const QString &name)
+    {
+        QStringList faults;
+        if (!window)
+            return { name + QStringLiteral(": did not open") };
+        QApplication::processEvents();
+        for (const QString &control : UiChecks::unnamedControls(window))
+            faults.append(name + QStringLiteral(": no name: ") + control);
+        for (const QString &control : UiChecks::untabbable(window))
+            faults.append(name + QStringLiteral(": not reached with Tab: ") + control);
+        return faults;
+    }
+
     // Opens the Manual Mode picker on the page shown.
     ManualModeWin *openPicker()
     {
@@ -98,6 +115,31 @@ TEST_P(WindowTextsTest, NoWindowCutsItsTexts)
     DownloadWindow download(win.get());
     download.show();
     faults += cutIn(&download, QStringLiteral("download"));
+
+    EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n" << faults.join(u'\n').toStdString();
+}
+
+TEST_P(WindowTextsTest, EveryControlIsNamedAndReachedWithTab)
+{
+    QStringList faults;
+    WindowCommands::showTable();
+    faults += unreachableIn(TableWin::openWindow(), QStringLiteral("year table"));
+    WindowCommands::showCalendar();
+    faults += unreachableIn(CalendarWin::openWindow(), QStringLiteral("General Calendar"));
+    WindowCommands::showDocuments();
+    faults += unreachableIn(KelvadDocWin::openWindow(), QStringLiteral("documents"));
+    WindowCommands::toggleAbbrev();
+    faults += unreachableIn(AbbrevWin::openWindow(), QStringLiteral("books of the Bible"));
+    WindowCommands::showPrefs();
+    if (PrefsWin *prefs = PrefsWin::openWindow())
+        for (int page = 0; page < 4; ++page) {
+            prefs->PagePanel1->setSelectedPanelIndex(page);
+            faults += unreachableIn(prefs, QStringLiteral("Options page %1").arg(page));
+        }
+    // The main window's lists take the focus from Tab; their rows are then
+    // walked with the arrow keys.
+    for (const QString &control : UiChecks::untabbable(win.get()))
+        faults.append(QStringLiteral("main window: not reached with Tab: ") + control);
 
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n" << faults.join(u'\n').toStdString();
 }
