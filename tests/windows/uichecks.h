@@ -7,9 +7,11 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QStyle>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -58,7 +60,8 @@ inline QStringList cutTexts(const QWidget *window)
         text.replace(u'\n', QChar::LineSeparator);
         const QRect room = label->contentsRect();
         const WrappedText laidOut(text, label->font(), room.width(), label->wordWrap());
-        if (const QString overflow = laidOut.overflowIn(room); !overflow.isEmpty())
+        // A pixel row of the last line's descent may fall outside: no glyph is lost.
+        if (const QString overflow = laidOut.overflowIn(room.adjusted(0, 0, 0, 1)); !overflow.isEmpty())
             faults.append(nameOf(label) + QStringLiteral(" \"") + label->text() + QStringLiteral("\": ") + overflow);
     }
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
@@ -69,6 +72,25 @@ inline QStringList cutTexts(const QWidget *window)
                 + QStringLiteral("\": needs %1 px of width, has %2")
                       .arg(button->sizeHint().width())
                       .arg(button->width()));
+    }
+    return faults;
+}
+
+// A column heading wider than its column.
+inline QStringList cutHeadings(const QWidget *window)
+{
+    QStringList faults;
+    for (const QHeaderView *header : window->findChildren<QHeaderView *>()) {
+        if (header->orientation() != Qt::Horizontal || !shown(header, window) || !header->model())
+            continue;
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+            const int needed = QFontMetrics(header->font()).horizontalAdvance(text) + margin;
+            if (!text.isEmpty() && needed > header->sectionSize(section))
+                faults.append(nameOf(header->parentWidget()) + QStringLiteral(" heading \"") + text
+                    + QStringLiteral("\": needs %1 px of width, has %2").arg(needed).arg(header->sectionSize(section)));
+        }
     }
     return faults;
 }

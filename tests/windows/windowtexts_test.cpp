@@ -54,7 +54,7 @@ protected:
             return faults;
         }
         QApplication::processEvents();
-        for (const QString &fault : UiChecks::cutTexts(window))
+        for (const QString &fault : UiChecks::cutTexts(window) + UiChecks::cutHeadings(window))
             faults.append(name + QStringLiteral(": ") + fault);
         return faults;
     }
@@ -101,6 +101,8 @@ TEST_P(WindowTextsTest, NoWindowCutsItsTexts)
     }
     WindowCommands::showTable();
     faults += cutIn(TableWin::openWindow(), QStringLiteral("year table"));
+    WindowCommands::showCalendar();
+    faults += cutIn(CalendarWin::openWindow(), QStringLiteral("General Calendar"));
     WindowCommands::showDocuments();
     faults += cutIn(KelvadDocWin::openWindow(), QStringLiteral("documents"));
     WindowCommands::toggleAbbrev();
