@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QComboBox>
@@ -102,11 +103,11 @@ inline bool isControl(const QWidget *widget)
         || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QTextEdit *>(widget);
 }
 
-// A list's own scroll bars and headings, which the list names and moves.
+// A list's or a text area's own scroll bars and headings, which it names and moves.
 inline bool partOfAList(const QWidget *control)
 {
     for (const QWidget *w = control->parentWidget(); w; w = w->parentWidget())
-        if (qobject_cast<const QAbstractItemView *>(w))
+        if (qobject_cast<const QAbstractScrollArea *>(w))
             return true;
     return false;
 }

@@ -9,6 +9,7 @@
 #include "windows/abbrevwin.h"
 #include "windows/calendarwin.h"
 #include "windows/downloadwindow.h"
+#include "windows/helpwin.h"
 #include "windows/kelvaddocwin.h"
 #include "windows/manualmodewin.h"
 #include "windows/prefswin.h"
@@ -132,6 +133,8 @@ TEST_P(WindowTextsTest, EveryControlIsNamedAndReachedWithTab)
     faults += unreachableIn(KelvadDocWin::openWindow(), QStringLiteral("documents"));
     WindowCommands::toggleAbbrev();
     faults += unreachableIn(AbbrevWin::openWindow(), QStringLiteral("books of the Bible"));
+    EXPECT_TRUE(choose("helphelp"));
+    faults += unreachableIn(HelpWin::openWindow(), QStringLiteral("help"));
     WindowCommands::showPrefs();
     if (PrefsWin *prefs = PrefsWin::openWindow())
         for (int page = 0; page < 4; ++page) {
