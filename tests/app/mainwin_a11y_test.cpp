@@ -287,3 +287,17 @@ TEST_F(MainWinAccessTest, TabWalksThePageFromTopToBottom)
         EXPECT_EQ(visited, expected) << "page " << page;
     }
 }
+
+// A screen reader names each list by the title shown above it, in the
+// interface language, and follows the title when it changes.
+TEST_F(MainWinAccessTest, ListsAreNamedByTheirTitles)
+{
+    const auto nameOf
+        = [](QWidget *list) { return QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name); };
+    win->Label3->setCaption(Module1::kTides(QString()).split(u'*').value(2));
+    win->Label3bis->setCaption(u"Feasts && Solemnities"_s);
+    EXPECT_EQ(nameOf(win->massBox), u"Lent"_s);
+    EXPECT_EQ(nameOf(win->officeBox), u"Feasts & Solemnities"_s);
+    win->Label3->setCaption(QString());
+    EXPECT_EQ(nameOf(win->massBox), QString());
+}

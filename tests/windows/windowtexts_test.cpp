@@ -141,10 +141,9 @@ TEST_P(WindowTextsTest, EveryControlIsNamedAndReachedWithTab)
             prefs->PagePanel1->setSelectedPanelIndex(page);
             faults += unreachableIn(prefs, QStringLiteral("Options page %1").arg(page));
         }
-    // The main window's lists take the focus from Tab; their rows are then
-    // walked with the arrow keys.
-    for (const QString &control : UiChecks::untabbable(win.get()))
-        faults.append(QStringLiteral("main window: not reached with Tab: ") + control);
+    // The main window's lists are named by their titles and take the focus
+    // from Tab; their rows are then walked with the arrow keys.
+    faults += unreachableIn(win.get(), QStringLiteral("main window"));
 
     EXPECT_TRUE(faults.isEmpty()) << GetParam().name << ":\n" << faults.join(u'\n').toStdString();
 }
