@@ -426,7 +426,7 @@ Per questo non mostra le «feste mobili» (la Pasqua e quelle che ne dipendono),
     </message>
     <message>
         <source>kCalendarHeading</source>
-        <translation>Mese*Giorno*Celebrazione*Grado</translation>
+        <translation>Mese*Gg.*Celebrazione*Grado</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>kelvadDocWin</name>
     <message>
         <source>kSelTopic</source>
-        <translation>একটি বিষয় বেছে নিন:</translation>
+        <translation>বিষয় বেছে নিন:</translation>
     </message>
     <message>
         <source>kNoDocument</source>

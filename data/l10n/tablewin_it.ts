@@ -14,7 +14,7 @@
     <message>
         <source>kSundayCycle</source>
         <translation>Ciclo
-domenicale</translation>
+festivo</translation>
     </message>
     <message>
         <source>kAshWdn</source>
@@ -35,7 +35,7 @@ delle Ceneri</translation>
     </message>
     <message>
         <source>kResumeOrdinary</source>
-        <translation>Ripresa del Tempo Ordinario</translation>
+        <translation>Ripresa Tempo Ordinario</translation>
     </message>
     <message>
         <source>kFrom</source>
@@ -43,7 +43,7 @@ delle Ceneri</translation>
     </message>
     <message>
         <source>kFromWeek</source>
-        <translation>dalla settimana</translation>
+        <translation>settimana</translation>
     </message>
     <message>
         <source>kAdventSunday</source>

@@ -14,6 +14,7 @@
 #include "widgets/picturebutton.h"
 #include "widgets/pictures.h"
 #include "widgets/popupmenu.h"
+#include "widgets/taborder.h"
 #include "widgets/timer.h"
 #include "widgets/windowlayout.h"
 #include "widgets/windowplacement.h"
@@ -389,6 +390,10 @@ void MainWin::bindHandlers()
     connect(fontMenu, &PopupMenu::changed, this, &MainWin::fontMenu_Change);
     connect(Canvas6, &PictureButton::mouseUp, this, &MainWin::Canvas6_MouseUp);
     connect(Canvas7, &PictureButton::mouseUp, this, &MainWin::Canvas7_MouseUp);
+    Label3->setTitles(massBox);
+    Label3bis->setTitles(officeBox);
+    tabInOrder({ AutoManualBtn[0], AutoManualBtn[1], HoursLitMenu, LectLitBtn[0], LectLitBtn[1], Canvas6, Canvas7,
+        massBox, officeBox, fontMenu, sizeMenu, resetBtn[0], resetBtn[1] });
 }
 
 void MainWin::runControlOpens()

@@ -14,7 +14,15 @@ void Label::setCaption(const QString &caption)
 {
     m_caption = caption;
     setText(Caption::literal(caption));
+    if (m_titled)
+        m_titled->setAccessibleName(text());
     fit();
+}
+
+void Label::setTitles(QWidget *control)
+{
+    m_titled = control;
+    control->setAccessibleName(text());
 }
 
 void Label::setTextColor(const QColor &color)

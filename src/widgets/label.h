@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 
 // A label whose caption keeps the form it was given ("&&" for "&"), so that
 // code can compare it with the texts it wrote; the literal form is shown.
@@ -13,6 +14,8 @@ public:
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    // The control this label titles takes every caption as its accessible name.
+    void setTitles(QWidget *control);
 
     void setTextColor(const QColor &color);
     QColor textColor() const;
@@ -28,6 +31,7 @@ private:
     void fit();
 
     QString m_caption;
+    QPointer<QWidget> m_titled;
     bool m_fitting = false;
     QFont m_givenFont;
 };

@@ -20,7 +20,8 @@ ListBox::ListBox(QWidget *parent)
     setWordWrap(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the list; the arrow keys then move through its rows.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     verticalHeader()->hide();
     // Heights are set here, row by row, never by the header on its own.

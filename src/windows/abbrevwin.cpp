@@ -86,6 +86,7 @@ void AbbrevWin::DoSorting()
     const bool bangla = Module1::banglaMode();
     const QString lang = bangla ? QStringLiteral("bn") : QString();
     setWindowTitle(Module1::kBooksName(lang));
+    Listbox1->setAccessibleName(windowTitle());
     const QList<BookRow> rows = bookRows(Module1::booksTag(lang), Module1::booksTitleForAbbr(lang), bangla);
     Listbox1->clearContents();
     Listbox1->setRowCount(int(rows.size()));

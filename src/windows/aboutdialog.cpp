@@ -6,6 +6,7 @@
 #include "widgets/pictures.h"
 #include "widgets/windowplacement.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 QPointer<AboutDialog> AboutDialog::s_window;
@@ -63,4 +64,12 @@ AboutDialog::AboutDialog()
     Statics[0]->setText(QStringLiteral("Tamberlo"));
     Statics[1]->setText(AboutDialogTexts::kvVersion(QString()) + App::ShortVersion());
     Statics[2]->setText(notice(App::BuildDate().date().year()));
+}
+
+void AboutDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 
 // The program's icon, name, version and notice. Its texts are set when it
@@ -23,6 +24,10 @@ public:
     // The notice: the maker, the years from 2020 to the build's year, the
     // maker's site.
     static QString notice(int buildYear);
+
+protected:
+    // Escape closes the box, as the close box does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     AboutDialog();

@@ -78,6 +78,7 @@ void CalendarWin::populateGeneralCal()
     const bool bangla = Module1::banglaMode();
     const QString lang = bangla ? QStringLiteral("bn") : QString();
     Label1->setCaption(kIntros(lang));
+    calendarBox->setAccessibleName(Module1::kGeneralCalendar(lang));
     setFontSize(Label1, bangla ? 12 : 0);
     Label1->move(Label1->x(), bangla ? 2 : 4);
 

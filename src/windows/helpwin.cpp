@@ -54,6 +54,7 @@ void HelpWin::Event_Open()
     setGeometry(Module1::options.pHelpLeft, Module1::options.pHelpTop, Module1::options.pHelpWidth,
         Module1::options.pHelpHeight);
     setWindowTitle(Module1::HelpTitle(Module1::options.lang()));
+    HTMLViewer1->setAccessibleName(windowTitle());
     Module1::resetBounds(this);
 }
 

@@ -144,6 +144,7 @@ void KelvadDocWin::resetRadioCapt()
     }
     PopupMenu1->resize(bangla ? 275 : 205, PopupMenu1->height());
     setWindowTitle(Caption::literal(captions.value(chosen)));
+    HTMLViewer1->setAccessibleName(windowTitle());
 }
 
 void KelvadDocWin::PopupMenu1_Change()

@@ -81,7 +81,8 @@ ManualModeWin::ManualModeWin(MainWin *main)
     const QString lectCaptions[] = { Module1::kSundays(QString()), Module1::kWeeks(QString()) };
     for (int i = 0; i < 2; ++i) {
         auto *button = new QRadioButton(lectCaptions[i], massPage);
-        button->setGeometry(10 + i * 100, 48, 100, 22);
+        // Weekdays gets the wider room: its caption is the longer one.
+        button->setGeometry(i == 0 ? 8 : 102, 48, i == 0 ? 92 : 110, 22);
         lectBtn.add(button);
     }
     Canvas1 = new QWidget(massPage);
@@ -98,15 +99,15 @@ ManualModeWin::ManualModeWin(MainWin *main)
     QWidget *officePage = PagePanel1->page(1);
     LitPopupMenu1 = new PopupMenu(officePage);
     LitPopupMenu1->setObjectName(QStringLiteral("LitPopupMenu1"));
-    LitPopupMenu1->setGeometry(10, 12, 194, 26);
+    LitPopupMenu1->setGeometry(10, 8, 194, 26);
     Label1 = new Label(officePage);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(10, 44, 194, 72);
+    Label1->setGeometry(10, 38, 194, 84);
     Label1->setWordWrap(true);
     Label1->setFont(smallSystemFont());
     evenOddMenu = new PopupMenu(officePage);
     evenOddMenu->setObjectName(QStringLiteral("evenOddMenu"));
-    evenOddMenu->setGeometry(10, 120, 194, 26);
+    evenOddMenu->setGeometry(10, 125, 194, 26);
     evenOddMenu->setEnabled(false);
 
     // The controls' open handlers.
@@ -119,6 +120,8 @@ ManualModeWin::ManualModeWin(MainWin *main)
     } else {
         Label1->setCaption(kOfficeReadings(l));
     }
+    // A longer translation of the hint takes a smaller font rather than lose its end.
+    Label1->setFitting(true);
     Label1->setTextColor(QColor(grey));
     evenOddMenu->addRow(Module1::kOdd(l));
     evenOddMenu->addRow(Module1::kEven(l));

@@ -7,6 +7,7 @@
 #include "text/module1texts.h"
 #include "text/prefswintexts.h"
 #include "widgets/appearance.h"
+#include "widgets/cutrowtips.h"
 #include "widgets/fontsize.h"
 #include "widgets/label.h"
 #include "widgets/pagepanel.h"
@@ -207,6 +208,7 @@ void PrefsWin::createMemorialsPage()
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     Listbox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tellCutRowsInFull(Listbox1);
     Label8->setBuddy(Listbox1);
     Label10 = explanation(page, 7, 407, 290, 20, false);
     untickBtn = new QPushButton;

@@ -151,6 +151,7 @@ void TableWin::resetCaptions()
     easterBox->setDefaultRowHeight(bangla ? 20 : -1);
     coloredLBox->setText(Module1::kMultiClr(l));
     setWindowTitle(Module1::kTableWin(l));
+    easterBox->setAccessibleName(windowTitle());
 }
 
 void TableWin::populateTable(bool bangla)

@@ -252,3 +252,52 @@ TEST_F(MainWinAccessTest, ThePageNotShownKeepsItsPickersFromTheBus)
 }
 
 #include "mainwin_a11y_test.moc"
+
+// Tab walks the shown page as it is read: the mode, the Hour (Office), the
+// page, the two pictures, then the list.
+TEST_F(MainWinAccessTest, TabWalksThePageFromTopToBottom)
+{
+    QApplication::setActiveWindow(win.get());
+    const auto nameOf = [this](const QWidget *control) {
+        const std::pair<const QWidget *, const char *> names[]
+            = { { win->AutoManualBtn[0], "mode" }, { win->AutoManualBtn[1], "mode" }, { win->HoursLitMenu, "Hour" },
+                  { win->LectLitBtn[0], "page" }, { win->LectLitBtn[1], "page" }, { win->Canvas6, "Bible picture" },
+                  { win->Canvas7, "apps picture" }, { win->massBox, "Mass list" }, { win->officeBox, "Office list" } };
+        for (const auto &[widget, name] : names)
+            if (widget == control)
+                return std::string(name);
+        return control->objectName().toStdString();
+    };
+    for (int page : { 0, 1 }) {
+        win->LectLitBtn[page]->click();
+        QApplication::processEvents();
+        win->AutoManualBtn[0]->setFocus(Qt::TabFocusReason);
+        std::vector<std::string> visited;
+        QList<QWidget *> seen;
+        for (QWidget *at = QApplication::focusWidget(); at && !seen.contains(at) && seen.size() < 6;
+             at = QApplication::focusWidget()) {
+            seen.append(at);
+            visited.push_back(nameOf(at));
+            QTest::keyClick(at, Qt::Key_Tab);
+        }
+        const std::vector<std::string> expected = page == 0
+            ? std::vector<std::string> { "mode", "page", "Bible picture", "apps picture", "Mass list" }
+            : std::vector<std::string> { "mode", "Hour", "page", "Bible picture", "apps picture", "Office list" };
+        visited.resize(std::min(visited.size(), expected.size()));
+        EXPECT_EQ(visited, expected) << "page " << page;
+    }
+}
+
+// A screen reader names each list by the title shown above it, in the
+// interface language, and follows the title when it changes.
+TEST_F(MainWinAccessTest, ListsAreNamedByTheirTitles)
+{
+    const auto nameOf
+        = [](QWidget *list) { return QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name); };
+    win->Label3->setCaption(Module1::kTides(QString()).split(u'*').value(2));
+    win->Label3bis->setCaption(u"Feasts && Solemnities"_s);
+    EXPECT_EQ(nameOf(win->massBox), u"Lent"_s);
+    EXPECT_EQ(nameOf(win->officeBox), u"Feasts & Solemnities"_s);
+    win->Label3->setCaption(QString());
+    EXPECT_EQ(nameOf(win->massBox), QString());
+}

@@ -6,6 +6,8 @@
 #include "windows/helpwindows_fixture.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -43,4 +45,16 @@ TEST_F(AboutDialogTest, ShowsNameVersionAndNotice)
         EXPECT_EQ(AboutDialog::openWindow(), nullptr);
     }
     EXPECT_EQ(AboutDialog::notice(2031), "© 2020-2031 Nortavel\nwww.nortavel.org");
+}
+
+// The box has no buttons: Escape closes it as its close box does.
+TEST_F(AboutDialogTest, EscapeClosesTheBox)
+{
+    WindowCommands::showAbout();
+    QPointer<AboutDialog> about = AboutDialog::openWindow();
+    ASSERT_TRUE(about && about->isVisible());
+    QTest::keyClick(about, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AboutDialog::openWindow(), nullptr);
+    EXPECT_TRUE(about.isNull());
 }

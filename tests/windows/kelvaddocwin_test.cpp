@@ -121,7 +121,7 @@ TEST_F(KelvadDocWinTest, BanglaModeWritesItsOwnFile)
     docs = openDocuments();
     EXPECT_EQ(rows(docs->PopupMenu1),
         (QStringList { Module1::kCanons("bn"), Module1::knorms("bn"), Module1::kIntroLectionary("bn") }));
-    EXPECT_EQ(docs->Label1->caption(), "একটি বিষয় বেছে নিন:");
+    EXPECT_EQ(docs->Label1->caption(), "বিষয় বেছে নিন:");
     EXPECT_EQ(docs->PopupMenu1->width(), 275);
     EXPECT_EQ(docs->windowTitle(), Module1::kCanons("bn"));
     EXPECT_TRUE(docs->HTMLViewer1->toPlainText().contains("canons bn"));

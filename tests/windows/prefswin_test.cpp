@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -571,4 +573,39 @@ TEST_F(PrefsWinTest, ExplanationsFitTheirPlaceInEveryLanguage)
                 << code.toStdString() << ": " << control->text().toStdString();
         closeWindow(prefs);
     }
+}
+
+// A memorial too long for its row tells its whole title when pointed at; a
+// short one shown whole has no tooltip.
+TEST_F(PrefsWinTest, ACutMemorialTellsItsTitleInFull)
+{
+    for (const QString &code : { QString(), u"it"_s, u"bn"_s }) {
+        Localization::overrideInterfaceLanguage(code == u"bn"_s ? QString() : code);
+        Module1::options.pLanguage = code == u"bn"_s;
+        PrefsWin *prefs = open();
+        pressTool(prefs, prefs->ToolItem2);
+        QApplication::processEvents();
+        QListWidget *list = prefs->Listbox1;
+        const int room = list->viewport()->width();
+        int cut = 0;
+        for (int row = 0; list->visualItemRect(list->item(row)).bottom() < list->viewport()->height(); ++row) {
+            const QString text = list->item(row)->text();
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QHelpEvent pointed(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &pointed);
+            const int needed = QFontMetrics(list->font()).horizontalAdvance(text);
+            if (needed > room) {
+                EXPECT_EQ(QToolTip::text(), text) << code.toStdString();
+                ++cut;
+            } else if (needed < room / 2) {
+                EXPECT_NE(QToolTip::text(), text) << code.toStdString();
+            }
+        }
+        // 2 January, Saints Basil the Great and Gregory Nazianzen, and others.
+        if (code != u"bn"_s)
+            EXPECT_GT(cut, 0) << code.toStdString();
+        QToolTip::hideText();
+        closeWindow(prefs);
+    }
+    Localization::overrideInterfaceLanguage(QString());
 }
