@@ -53,7 +53,8 @@ protected:
         closeAndRelease(ManualModeWin::openWindow());
         closeAndRelease(TableWin::openWindow());
         closeAndRelease(CalendarWin::openWindow());
-        QTest::qWaitFor([this] { return !win || !win->TimerReset->isActive(); }, 5000); // the return to Auto
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !win || !win->TimerReset->isActive(); }, 5000)); // the return to Auto
         Module1::pPonjika.clear();
         Localization::overrideInterfaceLanguage(QString());
         MainWinTest::TearDown();

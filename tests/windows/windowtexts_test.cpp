@@ -85,7 +85,7 @@ protected:
     {
         if (ManualModeWin *picker = ManualModeWin::openWindow())
             picker->close();
-        QTest::qWaitFor([this] { return !win->TimerReset->isActive(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !win->TimerReset->isActive(); }, 2000));
     }
 };
 
