@@ -112,15 +112,21 @@ inline bool partOfAList(const QWidget *control)
     return false;
 }
 
+// The shown, enabled controls of a window that are not part of a list.
+inline QList<QWidget *> usableControls(QWidget *window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *control : window->findChildren<QWidget *>())
+        if (shown(control, window) && isControl(control) && control->isEnabled() && !partOfAList(control))
+            controls.append(control);
+    return controls;
+}
+
 // A shown control a screen reader cannot name.
 inline QStringList unnamedControls(QWidget *window)
 {
     QStringList faults;
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (!shown(control, window) || !isControl(control) || !control->isEnabled())
-            continue;
-        if (partOfAList(control))
-            continue;
+    for (QWidget *control : usableControls(window)) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
         if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
             faults.append(nameOf(control));
@@ -132,11 +138,7 @@ inline QStringList unnamedControls(QWidget *window)
 inline QStringList untabbable(QWidget *window)
 {
     QStringList faults;
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (!shown(control, window) || !isControl(control) || !control->isEnabled())
-            continue;
-        if (partOfAList(control))
-            continue;
+    for (QWidget *control : usableControls(window)) {
         // The arrow keys move between the buttons of a radio group; Tab stops at one.
         const auto *button = qobject_cast<const QAbstractButton *>(control);
         if (button && button->autoExclusive())
