@@ -67,14 +67,14 @@ FeastWalk feastWalk(
         if (d.month() == 12 && sameDay(d, a.conceptionDate.date().addDays(-1)))
             return FeastWalk::Tomorrow;
     }
-    if (saturday && evening && isAnyOf(d, { { 2, 2 }, { 6, 8 }, { 14, 9 }, { 9, 11 } }))
-        flag = false;
     // A Sunday outranks the Chair of St Peter.
     if (isDay(d, 22, 2))
         flag = !sameDay(anchorDate(a, Module1::AshWednesdayAnchor, d.year()), d) && weekday(d) != Sunday;
     // On Saturday evening the Second Sunday of Advent outranks the Immaculate Conception.
     if (saturday && evening && isDay(d, 8, 12))
         flag = false;
+    // On Saturday evening only a celebration that could take the Sunday's place
+    // outranks the Sunday's First Vespers.
     if (flag && !replacesSunday(d, a) && saturday && evening)
         flag = false;
     if (flag && isDay(d, 23, 6) && sacredOn24June)

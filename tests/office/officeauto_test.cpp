@@ -250,6 +250,13 @@ INSTANTIATE_TEST_SUITE_P(FeastsAndFirstVespers, OfficeAutoCases,
         // All Saints on a Monday: its First Vespers on Sunday evening.
         Case { "2027-10-31 17:00", Clock, OfficeFeastsList, 33, 1, FV },
         Case { "2027-10-31 10:00", Clock, OrdinaryList, 209 },
+        // A feast of the Lord on a Saturday outranks the Sunday of Ordinary Time
+        // for the evening; another feast gives way.
+        Case { "2030-02-02 17:00", Clock, OfficeFeastsList, 2, 2, N },
+        Case { "2033-08-06 17:00", Clock, OfficeFeastsList, 19, 2, N },
+        Case { "2024-09-14 17:00", Clock, OfficeFeastsList, 25, 2, N },
+        Case { "2030-11-09 17:00", Clock, OfficeFeastsList, 35, 2, N },
+        Case { "2025-10-18 17:00", Clock, OrdinaryList, 195, 1, FV },
         // The Chair of St Peter on a Sunday of Lent.
         Case { "2026-02-22 07:00", Clock, LentList, 4 }, Case { "2027-02-22 07:00", Clock, OfficeFeastsList, 3 }));
 
