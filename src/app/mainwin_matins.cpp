@@ -83,5 +83,5 @@ void MainWin::populateCompline(const QString &table, const QString &weekdayLabel
     }
     officeBox->scrollToTop();
     if (!isViewSundayWeek)
-        selectToday(*this, MatinsLists::complineTodayRow(Clock::instance().now()));
+        selectToday(*this, MatinsLists::complineTodayRow(Clock::instance().now(), Module1::options));
 }

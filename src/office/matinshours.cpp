@@ -32,10 +32,10 @@ constexpr int kSolemnityRank = 3;
 constexpr int kOrdinarySundayRank = 6;
 constexpr int kWeekdayRank = 13;
 
-bool isSolemnity(const QDate &d, const QDate &easter)
+bool isSolemnity(const QDate &d, const QDate &easter, const Module1::Options &options)
 {
     const QDate pentecost = easter.addDays(49);
-    const QDate ascension = easter.addDays(Module1::options.pAscension ? 42 : 39);
+    const QDate ascension = easter.addDays(options.pAscension ? 42 : 39);
     const QDate advent = Module1::anchorDate(Module1::AdventAnchor, d.year());
     const QDate moved[] = { Module1::josephDate.date(), Module1::annunciationDate.date(), ascension, pentecost,
         pentecost.addDays(7), Module1::corpusDate.date(), Module1::sacredDate.date(), Module1::johnBaptist.date(),
@@ -49,7 +49,7 @@ bool isSolemnity(const QDate &d, const QDate &easter)
         || (d.month() == 8 && d.day() == 15) || (d.month() == 11 && d.day() == 1);
 }
 
-int eveningRank(const QDate &d, const QDate &easter)
+int eveningRank(const QDate &d, const QDate &easter, const Module1::Options &options)
 {
     const bool sunday = weekdayOf(d) == 1;
     const QDate ash = easter.addDays(-46);
@@ -63,7 +63,7 @@ int eveningRank(const QDate &d, const QDate &easter)
     const int epiphany = Module1::epiphanyDay > 0 ? Module1::epiphanyDay : 6;
     if ((sunday && strongSeason) || (d.month() == 1 && d.day() == epiphany))
         return 2;
-    if (isSolemnity(d, easter))
+    if (isSolemnity(d, easter, options))
         return kSolemnityRank;
     return sunday ? kOrdinarySundayRank : kWeekdayRank;
 }
@@ -100,7 +100,7 @@ void populateCompline(ListModel &list, const QString &table, const QString &week
     }
 }
 
-int complineTodayRow(const QDateTime &now)
+int complineTodayRow(const QDateTime &now, const Module1::Options &options)
 {
     const QDate today = now.date();
     const QDate tomorrow = today.addDays(1);
@@ -113,8 +113,8 @@ int complineTodayRow(const QDateTime &now)
         return 0;
     // After First Vespers of a Sunday or a solemnity, Sunday's Night Prayer I;
     // after a solemnity's (or a Sunday's) own Vespers, Sunday's Night Prayer II.
-    const int todayRank = eveningRank(today, easter);
-    if (eveningRank(tomorrow, easter) < todayRank)
+    const int todayRank = eveningRank(today, easter, options);
+    if (eveningRank(tomorrow, easter, options) < todayRank)
         return 6;
     if (todayRank <= kSolemnityRank || weekdayOf(today) == 1)
         return 0;

@@ -77,6 +77,6 @@ void populateInvitatory(ListModel &list, const QString &label, bool bangla);
 // empty label.
 void populateCompline(ListModel &list, const QString &table, const QString &weekdayLabels, bool bangla);
 // Tonight's Compline row for moment now: 0 Sunday … 6 Saturday.
-int complineTodayRow(const QDateTime &now);
+int complineTodayRow(const QDateTime &now, const Module1::Options &options);
 
 } // namespace MatinsLists

@@ -49,8 +49,8 @@ void PrefsWin::loadMemories()
 void PrefsWin::setTotMem()
 {
     const qsizetype n = tickedRows().count(true);
-    const QString text = n == 1 ? PrefsWinTexts::kCelebrTicked(Module1::options.lang())
-                                : PrefsWinTexts::kCelebrsTicked(Module1::options.lang());
+    const QString l = Module1::options.lang();
+    const QString text = n == 1 ? PrefsWinTexts::kCelebrTicked(l) : PrefsWinTexts::kCelebrsTicked(l);
     const QString number = QString::number(n);
     Label10->setCaption(text + (Module1::banglaMode() ? Module1::ReturnIndicNmb(number) : number));
     untickBtn->setEnabled(n > 0);

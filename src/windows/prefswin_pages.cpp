@@ -122,8 +122,8 @@ void PrefsWin::offReadingBox_Action(bool on)
 void PrefsWin::complPsBox_Action(bool on)
 {
     Module1::options.pComplementPs = on;
-    Label12->setCaption(
-        on ? PrefsWinTexts::kMediumYes(Module1::options.lang()) : PrefsWinTexts::kMediumNo(Module1::options.lang()));
+    const QString l = Module1::options.lang();
+    Label12->setCaption(on ? PrefsWinTexts::kMediumYes(l) : PrefsWinTexts::kMediumNo(l));
     if (!inited || !m_mainWin)
         return;
     const int hour = m_mainWin->HoursLitMenu->listIndex();

@@ -342,13 +342,13 @@ TEST_F(HoursListTest, ComplineRowOfTheDay)
     for (const auto &c : cases) {
         const QDateTime now = at(c.moment);
         context(now);
-        EXPECT_EQ(complineTodayRow(now), c.row) << c.moment;
+        EXPECT_EQ(complineTodayRow(now, Module1::options), c.row) << c.moment;
     }
     // The Epiphany on Sunday 2 January takes the evening of Mary, Mother of God.
     Module1::options.pEpiphany = true;
     const QDateTime newYear = at("2028-01-01 21:00");
     context(newYear);
-    EXPECT_EQ(complineTodayRow(newYear), 6);
+    EXPECT_EQ(complineTodayRow(newYear, Module1::options), 6);
 }
 
 } // namespace

@@ -11,6 +11,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace {
+
+// A list of two equal columns, shown at the given size.
+void showTwoColumns(ListBox &box, QSize size)
+{
+    box.list().setColumnCount(2);
+    box.list().setColumnWidths(QStringLiteral("50%, 50%"));
+    box.resize(size);
+    box.show();
+}
+
+} // namespace
+
 TEST(ListModel, KeepsCellTagsRowTagsHeadingAndChecksAccess)
 {
     ListModel list;
@@ -53,10 +66,7 @@ TEST(ListBox, SelectingFromCodeRunsTheHandlerAlsoForTheSameRow)
 {
     ensureApplication();
     ListBox box;
-    box.list().setColumnCount(2);
-    box.list().setColumnWidths(QStringLiteral("50%, 50%"));
-    box.resize(400, 200);
-    box.show();
+    showTwoColumns(box, QSize(400, 200));
     for (int i = 0; i < 3; ++i)
         box.list().addRow({ QString::number(i), QStringLiteral("x") });
     QSignalSpy changes(&box, &ListBox::changed);
@@ -187,10 +197,7 @@ TEST(ListBox, MeasuresEachChangedRowOnceAndWrapsItsText)
     ListBox box;
     auto *delegate = new CountingDelegate(&box);
     box.setItemDelegate(delegate);
-    box.list().setColumnCount(2);
-    box.list().setColumnWidths(QStringLiteral("50%, 50%"));
-    box.resize(300, 200);
-    box.show();
+    showTwoColumns(box, QSize(300, 200));
     QApplication::processEvents();
 
     const QString longText = QStringLiteral("words enough to need more than one line in half of the list");
@@ -263,10 +270,7 @@ TEST(ListBox, PaintsANewFillOnceAtItsMeasuredHeights)
 {
     ensureApplication();
     ListBox box;
-    box.list().setColumnCount(2);
-    box.list().setColumnWidths(QStringLiteral("50%, 50%"));
-    box.resize(300, 200);
-    box.show();
+    showTwoColumns(box, QSize(300, 200));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     QTest::qWait(20);
 

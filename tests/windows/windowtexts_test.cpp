@@ -75,6 +75,30 @@ protected:
         return faults;
     }
 
+    // A check of each Options page and of the year table, General Calendar,
+    // documents and books-of-the-Bible windows.
+    template <typename Check> static QStringList inSecondaryWindows(Check check)
+    {
+        QStringList faults;
+        WindowCommands::showPrefs();
+        if (PrefsWin *prefs = PrefsWin::openWindow()) {
+            for (int page = 0; page < 4; ++page) {
+                prefs->PagePanel1->setSelectedPanelIndex(page);
+                faults += check(prefs, QStringLiteral("Options page %1").arg(page));
+            }
+            prefs->close();
+        }
+        WindowCommands::showTable();
+        faults += check(TableWin::openWindow(), QStringLiteral("year table"));
+        WindowCommands::showCalendar();
+        faults += check(CalendarWin::openWindow(), QStringLiteral("General Calendar"));
+        WindowCommands::showDocuments();
+        faults += check(KelvadDocWin::openWindow(), QStringLiteral("documents"));
+        WindowCommands::toggleAbbrev();
+        faults += check(AbbrevWin::openWindow(), QStringLiteral("books of the Bible"));
+        return faults;
+    }
+
     // Opens the Manual Mode picker on the page shown.
     ManualModeWin *openPicker()
     {
@@ -92,22 +116,7 @@ protected:
 TEST_P(WindowTextsTest, NoWindowCutsItsTexts)
 {
     QStringList faults;
-    WindowCommands::showPrefs();
-    if (PrefsWin *prefs = PrefsWin::openWindow()) {
-        for (int page = 0; page < 4; ++page) {
-            prefs->PagePanel1->setSelectedPanelIndex(page);
-            faults += cutIn(prefs, QStringLiteral("Options page %1").arg(page));
-        }
-        prefs->close();
-    }
-    WindowCommands::showTable();
-    faults += cutIn(TableWin::openWindow(), QStringLiteral("year table"));
-    WindowCommands::showCalendar();
-    faults += cutIn(CalendarWin::openWindow(), QStringLiteral("General Calendar"));
-    WindowCommands::showDocuments();
-    faults += cutIn(KelvadDocWin::openWindow(), QStringLiteral("documents"));
-    WindowCommands::toggleAbbrev();
-    faults += cutIn(AbbrevWin::openWindow(), QStringLiteral("books of the Bible"));
+    faults += inSecondaryWindows([this](QWidget *window, const QString &name) { return cutIn(window, name); });
 
     faults += cutIn(openPicker(), QStringLiteral("Manual Mode, Mass"));
     closePicker();
@@ -125,22 +134,9 @@ TEST_P(WindowTextsTest, NoWindowCutsItsTexts)
 TEST_P(WindowTextsTest, EveryControlIsNamedAndReachedWithTab)
 {
     QStringList faults;
-    WindowCommands::showTable();
-    faults += unreachableIn(TableWin::openWindow(), QStringLiteral("year table"));
-    WindowCommands::showCalendar();
-    faults += unreachableIn(CalendarWin::openWindow(), QStringLiteral("General Calendar"));
-    WindowCommands::showDocuments();
-    faults += unreachableIn(KelvadDocWin::openWindow(), QStringLiteral("documents"));
-    WindowCommands::toggleAbbrev();
-    faults += unreachableIn(AbbrevWin::openWindow(), QStringLiteral("books of the Bible"));
+    faults += inSecondaryWindows(&unreachableIn);
     EXPECT_TRUE(choose("helphelp"));
     faults += unreachableIn(HelpWin::openWindow(), QStringLiteral("help"));
-    WindowCommands::showPrefs();
-    if (PrefsWin *prefs = PrefsWin::openWindow())
-        for (int page = 0; page < 4; ++page) {
-            prefs->PagePanel1->setSelectedPanelIndex(page);
-            faults += unreachableIn(prefs, QStringLiteral("Options page %1").arg(page));
-        }
     // The main window's lists are named by their titles and take the focus
     // from Tab; their rows are then walked with the arrow keys.
     faults += unreachableIn(win.get(), QStringLiteral("main window"));
